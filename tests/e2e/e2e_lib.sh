@@ -1,0 +1,92 @@
+# Shared steps of the end-to-end tests: a private X server with a window
+# manager, a private copy of the run-time folder, the real program, and
+# cleanup of every process by its id.
+set -euo pipefail
+
+: "${VP_RUNTIME_DIR:?the run-time folder of the build}"
+: "${VP_ARTIFACTS:?where screenshots go}"
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d)
+E2E_LOG="$E2E_TMP/program.log"
+mkdir -p "$VP_ARTIFACTS"
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$E2E_LOG" ] && sed 's/^/program: /' "$E2E_LOG" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1; shift
+  local i
+  for ((i = 0; i < tenths; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+start_display() {
+  local size=${1:-1024x768}
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    export DISPLAY=":$n"
+    if wait_for 50 xdpyinfo; then break; fi
+    fail "Xvfb did not start on :$n"
+  done
+  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
+}
+
+# A fresh copy of the run-time folder; the program writes its DATA there.
+prepare_folder() {
+  E2E_APP="$E2E_TMP/app"
+  cp -r "$VP_RUNTIME_DIR" "$E2E_APP"
+  rm -f "$E2E_APP/DATA/PLAYERS.DAT"
+}
+
+start_program() {
+  (cd "$E2E_APP" && QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec ./videopoker) >"$E2E_LOG" 2>&1 &
+  E2E_PROGRAM=$!
+  E2E_PIDS+=("$E2E_PROGRAM")
+  E2E_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Dunhaven's Video Poker v1.0" | head -1) \
+    || fail "the window did not appear"
+  # Let the first paint land.
+  sleep 0.5
+}
+
+# Prints "width height" of the program's X window (menu bar and client area).
+window_size() {
+  xwininfo -id "$E2E_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
+}
+
+screenshot() {
+  import -window root "$VP_ARTIFACTS/$1.png"
+}
+
+# Asks the window manager to close the window (its Alt+F4), as the close box does.
+request_close() {
+  xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+F4
+}
+
+# Waits for the program to end; its exit status goes to E2E_STATUS.
+wait_program_end() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if ! kill -0 "$E2E_PROGRAM" 2>/dev/null; then
+      E2E_STATUS=0
+      wait "$E2E_PROGRAM" || E2E_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}

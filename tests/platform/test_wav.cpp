@@ -1,0 +1,72 @@
+#include "platform/WavPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// A mono 16-bit PCM file of the given length: a quiet tone.
+QByteArray Wav(double seconds, int rate = 22050)
+{
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    const std::uint32_t dataBytes = samples * 2;
+    QByteArray out;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](std::uint16_t v) { out.append(char(v & 0xFF)); out.append(char(v >> 8)); };
+    out.append("RIFF"); u32(36 + dataBytes); out.append("WAVE");
+    out.append("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.append("data"); u32(dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>((i / 25) % 2 ? 800 : -800));
+    return out;
+}
+
+class WavPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Real time into nothing: no sound card needed.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(dir_.isValid());
+    }
+    std::string Write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    }
+    QTemporaryDir dir_;
+    platform::WavPlayer player_;
+};
+
+}  // namespace
+
+TEST_F(WavPlayerTest, PlaysToTheEndBeforeReturning)
+{
+    const std::string path = Write("tone.wav", Wav(0.4));
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_TRUE(player_.Play(path));
+    EXPECT_GE(wall.elapsed(), 380);
+    EXPECT_LT(wall.elapsed(), 1500);
+}
+
+TEST_F(WavPlayerTest, FailsAtOnceForAMissingFileOrOneThatIsNotAWav)
+{
+    const std::string notWav = Write("text.wav", QByteArray("this is not a sound at all"));
+    const std::string truncated = Write("short.wav", Wav(0.2).left(30));
+    for (const std::string& path : {dir_.filePath("missing.wav").toStdString(), notWav, truncated}) {
+        QElapsedTimer wall;
+        wall.start();
+        EXPECT_FALSE(player_.Play(path)) << path;
+        EXPECT_LT(wall.elapsed(), 100) << path;
+    }
+}
