@@ -1,3 +1,4 @@
+#include "accounts/ProgramState.h"
 #include "platform/QtPlatform.h"
 #include "table/frmMain.h"
 
@@ -7,7 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::QtPlatform platform;
-    table::frmMain window(platform);
+    accounts::ProgramState program;
+    table::frmMain window(platform, program);
     window.Load();
     return app.exec();
 }

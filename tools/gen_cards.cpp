@@ -228,11 +228,9 @@ QFont indexFont(int rank)
     // The ten needs two figures in the width of one, so it is set narrow.
     QFont f(rank == 9 ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(rank == 9 ? 12 : 12);
+    f.setPixelSize(12);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
-    if (rank == 9)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     return f;
 }
 
@@ -268,7 +266,7 @@ struct Pip {
     int y;
 };
 
-constexpr int ColL = 20, ColM = 35, ColR = 50;
+constexpr int ColL = 21, ColM = 35, ColR = 49;
 constexpr int RowTop = 17, RowQ = 38;               // four rows: 17, 38, 57, 78
 constexpr int RowBottom = CardH - 1 - RowTop;       // 78
 constexpr int RowQ2 = CardH - 1 - RowQ;             // 57
@@ -387,43 +385,60 @@ QPainterPath polygonPath(std::initializer_list<QPointF> pts)
     return path;
 }
 
-// The robe common to the three figures: shoulders, a central band and the
-// trim panels; differs in the band's pattern.
+// A limb or staff drawn as a black-edged stroke: the outline is a wider
+// black stroke under the coloured one.
+void limb(QPainter &p, const QPainterPath &path, const QColor &fill, qreal width)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Black, width + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// The robe common to the three figures: sloping shoulders, a central band,
+// and the divider line where the two halves meet.
 void drawRobe(QPainter &p, const CourtColours &c, int rank)
 {
     const qreal cx = 21.5;
     QPainterPath robe;
     robe.moveTo(1.5, HalfH + 1);
-    robe.lineTo(2.5, 32);
-    robe.quadTo(3.5, 25.5, 11.5, 24.5);
-    robe.lineTo(31.5, 24.5);
-    robe.quadTo(39.5, 25.5, 40.5, 32);
+    robe.lineTo(1.5, 32);
+    robe.cubicTo(1.5, 26, 7, 23, 14.5, 22.5);
+    robe.lineTo(28.5, 22.5);
+    robe.cubicTo(36, 23, 41.5, 26, 41.5, 32);
     robe.lineTo(41.5, HalfH + 1);
     robe.closeSubpath();
     shape(p, robe, c.robe);
 
-    // Sleeves in the trim colour, each with a yellow cuff band.
-    shape(p, polygonPath({{2.5, 32}, {4.5, 27}, {10.5, 25.5}, {11.5, HalfH + 1.0}, {1.5, HalfH + 1.0}}), c.trim);
-    shape(p, polygonPath({{40.5, 32}, {38.5, 27}, {32.5, 25.5}, {31.5, HalfH + 1.0}, {41.5, HalfH + 1.0}}), c.trim);
-    shape(p, polygonPath({{2.0, 36.5}, {11.5, 36.5}, {11.5, 38.5}, {1.8, 38.5}}), CourtYellow);
-    shape(p, polygonPath({{41.0, 36.5}, {31.5, 36.5}, {31.5, 38.5}, {41.2, 38.5}}), CourtYellow);
+    // Side panels of the trim colour edged in yellow, like an open coat.
+    QPainterPath leftPanel = polygonPath({{1.5, 30}, {7, 25}, {13, 41.5}, {1.5, 41.5}});
+    QPainterPath rightPanel = polygonPath({{41.5, 30}, {36, 25}, {30, 41.5}, {41.5, 41.5}});
+    p.save();
+    p.setClipPath(robe);
+    shape(p, leftPanel, c.trim);
+    shape(p, rightPanel, c.trim);
+    p.setPen(QPen(CourtYellow, 1.2));
+    p.drawLine(QPointF(7.5, 25.5), QPointF(13.2, 41));
+    p.drawLine(QPointF(35.5, 25.5), QPointF(29.8, 41));
+    p.restore();
 
     // The central band.
-    QPainterPath band = polygonPath({{cx - 4, 26}, {cx + 4, 26}, {cx + 5, HalfH + 1.0}, {cx - 5, HalfH + 1.0}});
+    QPainterPath band = polygonPath({{cx - 3.5, 24}, {cx + 3.5, 24}, {cx + 4.5, HalfH + 1.0}, {cx - 4.5, HalfH + 1.0}});
     shape(p, band, rank == 12 ? c.trim : CourtYellow);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (rank == 12) {
         // Lacing on the queen's bodice.
         p.setPen(CourtYellow);
-        for (int y = 29; y <= HalfH - 1; y += 4) {
-            p.drawLine(QPoint(19, y), QPoint(24, y + 2));
-            p.drawLine(QPoint(24, y), QPoint(19, y + 2));
+        for (int y = 28; y <= HalfH - 4; y += 4) {
+            p.drawLine(QPoint(19, y), QPoint(23, y + 2));
+            p.drawLine(QPoint(23, y), QPoint(19, y + 2));
         }
     } else {
-        // Ermine-like black marks on the yellow band.
+        // Black ermine marks down the yellow band.
         p.setPen(Black);
-        for (int y = 29; y <= HalfH - 1; y += 4) {
-            const int x = ((y / 4) % 2) ? 19 : 23;
+        for (int y = 28; y <= HalfH - 4; y += 4) {
+            const int x = ((y / 4) % 2) ? 20 : 23;
             p.drawPoint(x, y);
             p.drawPoint(x, y + 1);
             p.drawPoint(x - 1, y + 1);
@@ -433,22 +448,30 @@ void drawRobe(QPainter &p, const CourtColours &c, int rank)
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
+// Ermine cape (king, jack) or jewelled neckline (queen).
 void drawCollar(QPainter &p, int rank)
 {
     QPainterPath collar;
-    collar.moveTo(11.5, 24.5);
-    collar.quadTo(21.5, 31, 31.5, 24.5);
-    collar.quadTo(21.5, 22, 11.5, 24.5);
-    collar.closeSubpath();
-    shape(p, collar, rank == 12 ? CourtYellow : White);
-    if (rank != 12) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Black);
-        p.drawPoint(15, 25);
-        p.drawPoint(21, 27);
-        p.drawPoint(27, 25);
-        p.setRenderHint(QPainter::Antialiasing, true);
+    if (rank == 12) {
+        collar.moveTo(13.5, 22.5);
+        collar.quadTo(21.5, 30, 29.5, 22.5);
+        collar.quadTo(21.5, 25, 13.5, 22.5);
+        collar.closeSubpath();
+        shape(p, collar, CourtYellow, 0.8);
+        return;
     }
+    collar.moveTo(9.5, 24.5);
+    collar.quadTo(21.5, 19.5, 33.5, 24.5);
+    collar.quadTo(21.5, 30.5, 9.5, 24.5);
+    collar.closeSubpath();
+    shape(p, collar, White);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Black);
+    for (const QPoint &pt : {QPoint(14, 24), QPoint(21, 26), QPoint(28, 24)}) {
+        p.drawPoint(pt);
+        p.drawPoint(pt + QPoint(0, 1));
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void drawFace(QPainter &p, qreal cx, qreal cy, qreal rx, qreal ry, bool beard, const QColor &hair)
@@ -458,12 +481,13 @@ void drawFace(QPainter &p, qreal cx, qreal cy, qreal rx, qreal ry, bool beard, c
     shape(p, face, Skin);
     if (beard) {
         QPainterPath b;
-        b.moveTo(cx - rx + 0.5, cy + 1);
-        b.quadTo(cx - rx + 1, cy + ry + 4, cx, cy + ry + 5);
-        b.quadTo(cx + rx - 1, cy + ry + 4, cx + rx - 0.5, cy + 1);
-        b.quadTo(cx, cy + 5, cx - rx + 0.5, cy + 1);
+        b.moveTo(cx - rx + 0.3, cy);
+        b.quadTo(cx - rx + 0.5, cy + ry + 4, cx, cy + ry + 5);
+        b.quadTo(cx + rx - 0.5, cy + ry + 4, cx + rx - 0.3, cy);
+        b.quadTo(cx + 2, cy + 4, cx, cy + 4);
+        b.quadTo(cx - 2, cy + 4, cx - rx + 0.3, cy);
         b.closeSubpath();
-        shape(p, b, hair);
+        shape(p, b, hair, 0.8);
     }
     // Features, one pixel each so they stay sharp.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -471,18 +495,15 @@ void drawFace(QPainter &p, qreal cx, qreal cy, qreal rx, qreal ry, bool beard, c
     p.setPen(Black);
     p.drawPoint(ix - 2, iy - 1);
     p.drawPoint(ix + 2, iy - 1);
-    p.setPen(QColor(150, 90, 60));
+    p.setPen(QColor(70, 40, 20));
+    p.drawLine(ix - 3, iy - 3, ix - 1, iy - 3);
+    p.drawLine(ix + 1, iy - 3, ix + 3, iy - 3);
+    p.setPen(QColor(200, 140, 110));
     p.drawPoint(ix, iy + 1);
     p.setPen(CourtRed);
-    if (beard) {
-        p.drawPoint(ix - 1, iy + 3);
-        p.drawPoint(ix, iy + 3);
-        p.drawPoint(ix + 1, iy + 3);
-    } else {
-        p.drawPoint(ix - 1, iy + 3);
-        p.drawPoint(ix, iy + 3);
-        p.drawPoint(ix + 1, iy + 3);
-        p.setPen(QColor(240, 150, 140));
+    p.drawLine(ix - 1, iy + 3, ix + 1, iy + 3);
+    if (!beard) {
+        p.setPen(QColor(246, 160, 150));
         p.drawPoint(ix - 3, iy + 2);
         p.drawPoint(ix + 3, iy + 2);
     }
@@ -492,112 +513,145 @@ void drawFace(QPainter &p, qreal cx, qreal cy, qreal rx, qreal ry, bool beard, c
 void drawHand(QPainter &p, qreal x, qreal y)
 {
     QPainterPath h;
-    h.addEllipse(QPointF(x, y), 2.2, 2.0);
+    h.addEllipse(QPointF(x, y), 2.3, 2.0);
     shape(p, h, Skin, 0.8);
 }
 
 void drawKingHalf(QPainter &p, const CourtColours &c)
 {
-    // Sword raised behind the right shoulder.
-    shape(p, polygonPath({{33.5, 2.5}, {35.5, 0.5}, {37.5, 2.5}, {37.5, 27}, {33.5, 27}}), White);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(150, 150, 160));
-    p.drawLine(QPoint(35, 3), QPoint(35, 26));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    drawRobe(p, c, 13);
-    shape(p, polygonPath({{30.5, 27.5}, {40.5, 27.5}, {40.5, 29.5}, {30.5, 29.5}}), CourtYellow);   // cross-guard
-    drawCollar(p, 13);
-    // Hair at the sides of the head.
+    // Hair behind the head.
     QPainterPath hair;
-    hair.addRoundedRect(QRectF(14.5, 8.5, 14, 12), 4, 4);
+    hair.addRoundedRect(QRectF(14.5, 7.5, 14, 14), 4, 4);
     shape(p, hair, c.hair);
-    drawFace(p, 21.5, 14, 5, 6, true, c.hair);
-    // Crown: three points with jewels.
-    shape(p, polygonPath({{14.5, 9}, {14.5, 1.5}, {18, 5}, {21.5, 0.5}, {25, 5}, {28.5, 1.5}, {28.5, 9}}), CourtYellow);
+    drawRobe(p, c, 13);
+    drawCollar(p, 13);
+    // Sword raised at the right, held at the hilt.
+    // The blade pixel by pixel: black edges, a bright face and a grey fuller.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Black);
-    p.drawLine(QPoint(15, 7), QPoint(28, 7));
-    p.setPen(CourtRed);
-    p.drawPoint(17, 8);
-    p.drawPoint(21, 8);
-    p.drawPoint(26, 8);
-    p.setPen(c.trim == CourtBlue ? CourtBlue : CourtRed);
-    p.drawPoint(21, 4);
+    p.drawLine(QPoint(35, 3), QPoint(35, 28));
+    p.drawLine(QPoint(38, 3), QPoint(38, 28));
+    p.drawPoint(36, 1);
+    p.drawPoint(37, 1);
+    p.drawPoint(35, 2);
+    p.drawPoint(38, 2);
+    p.setPen(White);
+    p.drawLine(QPoint(36, 2), QPoint(36, 28));
+    p.setPen(QColor(160, 168, 190));
+    p.drawLine(QPoint(37, 2), QPoint(37, 28));
     p.setRenderHint(QPainter::Antialiasing, true);
-    drawHand(p, 35.5, 31);
+    QPainterPath arm;
+    arm.moveTo(33, 25);
+    arm.quadTo(37, 29, 36.5, 34.5);
+    limb(p, arm, c.trim, 3.6);
+    drawHand(p, 36.5, 33.5);
+    // Cross-guard above the fist.
+    shape(p, polygonPath({{32.5, 29}, {41, 29}, {41, 31}, {32.5, 31}}), CourtYellow, 0.9);
+    drawFace(p, 21.5, 14, 5.5, 6.5, true, c.hair);
+    // Crown: three points with jewels.
+    shape(p, polygonPath({{14.5, 8.5}, {14, 1}, {18, 4.5}, {21.5, 0}, {25, 4.5}, {29, 1}, {28.5, 8.5}}), CourtYellow);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Black);
+    p.drawLine(QPoint(15, 6), QPoint(28, 6));
+    p.setPen(CourtRed);
+    p.drawPoint(17, 7);
+    p.drawPoint(21, 7);
+    p.drawPoint(22, 7);
+    p.drawPoint(26, 7);
+    p.setPen(CourtBlue);
+    p.drawPoint(21, 3);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void drawQueenHalf(QPainter &p, const CourtColours &c)
 {
-    // Long hair falling to the shoulders.
+    // Long hair framing the face and falling to the shoulders.
     QPainterPath hair;
-    hair.moveTo(14, 8);
-    hair.quadTo(21.5, 2, 29, 8);
-    hair.lineTo(31, 24);
-    hair.quadTo(21.5, 27, 12, 24);
+    hair.moveTo(15, 9);
+    hair.quadTo(21.5, 3.5, 28, 9);
+    hair.cubicTo(30, 14, 29, 20, 31, 25);
+    hair.quadTo(21.5, 26, 12, 25);
+    hair.cubicTo(14, 20, 13, 14, 15, 9);
     hair.closeSubpath();
     shape(p, hair, c.hair);
     drawRobe(p, c, 12);
     drawCollar(p, 12);
-    drawFace(p, 21.5, 14, 4.5, 5.5, false, c.hair);
-    // A small crown with pearls on round points.
-    shape(p, polygonPath({{16, 8}, {16, 4}, {18.7, 6}, {21.5, 2.5}, {24.3, 6}, {27, 4}, {27, 8}}), CourtYellow);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(White);
-    p.drawPoint(21, 3);
-    p.setPen(CourtRed);
-    p.drawPoint(21, 7);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // The flower in her left hand.
+    // The flower in her right hand (viewer's left).
     p.setPen(QPen(Black, 1));
-    p.drawLine(QPointF(8.5, 32), QPointF(8.5, 22));
+    p.drawLine(QPointF(7.5, 33), QPointF(7.5, 20));
     QPainterPath petals;
+    petals.setFillRule(Qt::WindingFill);
     for (int k = 0; k < 5; ++k) {
         const qreal a = k * 2 * M_PI / 5 - M_PI / 2;
-        petals.addEllipse(QPointF(8.5 + 2.6 * qCos(a), 19.5 + 2.6 * qSin(a)), 1.9, 1.9);
+        petals.addEllipse(QPointF(7.5 + 2.5 * qCos(a), 17.5 + 2.5 * qSin(a)), 1.9, 1.9);
     }
-    petals.setFillRule(Qt::WindingFill);
     shape(p, petals, CourtRed, 0.8);
-    QPainterPath heart;
-    heart.addEllipse(QPointF(8.5, 19.5), 1.3, 1.3);
-    shape(p, heart, CourtYellow, 0);
-    drawHand(p, 8.5, 32);
+    QPainterPath centre;
+    centre.addEllipse(QPointF(7.5, 17.5), 1.3, 1.3);
+    shape(p, centre, CourtYellow, 0);
+    QPainterPath leaf;
+    leaf.moveTo(7.5, 26);
+    leaf.quadTo(3, 24, 3.5, 21.5);
+    leaf.quadTo(7, 22.5, 7.5, 26);
+    leaf.closeSubpath();
+    shape(p, leaf, c.trim == CourtBlue ? CourtBlue : CourtRed, 0.7);
+    QPainterPath arm;
+    arm.moveTo(5, 29);
+    arm.quadTo(6, 34, 8, 33.5);
+    limb(p, arm, c.trim, 3.4);
+    drawHand(p, 8, 32.5);
+    drawFace(p, 21.5, 14, 5, 6, false, c.hair);
+    // A small crown with pearls on its points.
+    shape(p, polygonPath({{16, 8.5}, {15.5, 3.5}, {18.7, 5.5}, {21.5, 1.5}, {24.3, 5.5}, {27.5, 3.5}, {27, 8.5}}), CourtYellow);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(White);
+    p.drawPoint(21, 2);
+    p.setPen(CourtRed);
+    p.drawPoint(21, 7);
+    p.drawPoint(18, 7);
+    p.drawPoint(25, 7);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void drawJackHalf(QPainter &p, const CourtColours &c)
 {
-    // Halberd at the right.
-    p.setPen(QPen(Black, 1.2));
-    p.drawLine(QPointF(36.5, 4), QPointF(36.5, HalfH + 1));
-    shape(p, polygonPath({{36.5, 0.5}, {38.5, 4}, {36.5, 5}}), White, 0.8);
+    // Halberd at the right, behind the figure.
+    p.setPen(QPen(Black, 1.3));
+    p.drawLine(QPointF(37.5, 3), QPointF(37.5, HalfH + 1));
+    shape(p, polygonPath({{37.5, 0}, {39.5, 4}, {35.5, 4}}), White, 0.8);
     QPainterPath blade;
-    blade.moveTo(36.5, 5.5);
-    blade.quadTo(42.5, 7, 41.5, 13);
-    blade.quadTo(39, 10.5, 36.5, 11);
+    blade.moveTo(38, 5);
+    blade.quadTo(42.8, 6, 42.3, 12.5);
+    blade.quadTo(40, 10, 38, 10.5);
     blade.closeSubpath();
     shape(p, blade, White, 0.8);
+    shape(p, polygonPath({{37, 6}, {33.5, 8}, {37, 9.5}}), White, 0.8);
     drawRobe(p, c, 11);
     drawCollar(p, 11);
-    // Short curls.
+    QPainterPath arm;
+    arm.moveTo(34, 24.5);
+    arm.quadTo(38.5, 28, 37.5, 32);
+    limb(p, arm, c.trim, 3.6);
+    drawHand(p, 37.5, 32);
+    // Short curls at the sides of the face.
     QPainterPath hair;
-    hair.addRoundedRect(QRectF(15, 8, 13, 9), 4, 4);
+    hair.addRoundedRect(QRectF(14.5, 8, 14, 11), 4, 4);
     shape(p, hair, c.hair);
-    drawFace(p, 21.5, 14.5, 5, 6, false, c.hair);
-    // Cap with a band and a feather.
-    QPainterPath feather;
-    feather.moveTo(15, 6);
-    feather.cubicTo(9, 5, 6, 1, 3, 0.5);
-    feather.cubicTo(7, 5, 10, 8, 15, 8.5);
-    feather.closeSubpath();
-    shape(p, feather, CourtYellow, 0.8);
+    drawFace(p, 21.5, 14.5, 5.5, 6.5, false, c.hair);
+    // A flat cap with a band and a plume.
+    QPainterPath plume;
+    plume.moveTo(25, 4);
+    plume.cubicTo(27, 0.5, 30, -0.5, 33, 0.5);
+    plume.cubicTo(30, 1.5, 28.5, 3.5, 27.5, 6);
+    plume.closeSubpath();
+    shape(p, plume, CourtYellow, 0.8);
     QPainterPath cap;
-    cap.moveTo(13.5, 9);
-    cap.quadTo(15, 1.5, 21.5, 1.5);
-    cap.quadTo(28, 1.5, 29.5, 9);
+    cap.moveTo(13, 8.5);
+    cap.quadTo(14, 2, 21.5, 2);
+    cap.quadTo(29, 2, 30, 8.5);
     cap.closeSubpath();
     shape(p, cap, c.trim);
-    shape(p, polygonPath({{13.5, 7}, {29.5, 7}, {29.5, 9.5}, {13.5, 9.5}}), CourtYellow);
-    drawHand(p, 36.5, 31);
+    shape(p, polygonPath({{13, 6.5}, {30, 6.5}, {30, 9}, {13, 9}}), CourtYellow);
 }
 
 void drawCourt(QImage &card, int rank, Suit s)
@@ -618,11 +672,13 @@ void drawCourt(QImage &card, int rank, Suit s)
     const QImage pip = pipImage(s, ps.width(), ps.height());
     stamp(half, pip, rank == 11 ? HalfW - ps.width() - 1 : 1, 1);
 
+    const QColor line = isRed(s) ? SuitRed : CourtBlue;
     stamp(card, half, FrameL + 1, FrameT + 1);
     stamp(card, half.mirrored(true, true), FrameL + 1, FrameT + 1 + HalfH);
 
-    // The frame, and the line where the two halves meet.
-    const QColor line = isRed(s) ? SuitRed : CourtBlue;
+    // The frame, and a one-pixel line where the two halves meet.
+    for (int x = FrameL; x <= FrameR; ++x)
+        setPx(card, x, FrameT + HalfH, line);
     for (int x = FrameL; x <= FrameR; ++x) {
         setPx(card, x, FrameT, line);
         setPx(card, x, FrameB, line);

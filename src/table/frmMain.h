@@ -1,6 +1,18 @@
 #pragma once
 
+#include "accounts/ProgramState.h"
+#include "platform/PictureBox.h"
+#include "table/MainState.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
 
 namespace platform {
 class Platform;
@@ -8,26 +20,153 @@ class Platform;
 
 namespace table {
 
-inline constexpr const char* ProgramTitle = "Dunhaven's Video Poker v1.0";
+class TableSurface;
 
+inline constexpr const char* ProgramTitle = "Dunhaven's Video Poker v1.0";
+inline constexpr const char* CardBackFailedMessage = "Could not open \\BMP\\BACK??.BMP.";
+
+// The machine: the pay table, the cards, the button strip, the meters, the
+// credit buttons and Cash Out under the menu bar. Its code is split by
+// concern: start-up, game choice and shutdown (frmMain.cpp), drawing
+// (Drawing.cpp), the button strip (ButtonStrip.cpp), dealing and holds
+// (Dealing.cpp), credits and cash-out (Credits.cpp), pause, sound and menus
+// (Services.cpp) and the idle animation (Animation.cpp).
+//
+// The event handlers are public so that tests and scripted actions inside a
+// pause can raise them without the window system.
 class frmMain : public QMainWindow {
 public:
-    explicit frmMain(platform::Platform& platform);
+    frmMain(platform::Platform& platform, accounts::ProgramState& program);
+    ~frmMain() override;
 
-    // Start-up: the Load of the window.
+    // --- start-up, game choice, reset, shutdown -------------------------
     void Load();
-
-    // Where start-up puts the window's outer top-left corner, in pixels.
+    void ChooseGame(std::int16_t gameType, std::int16_t index);  // Click of mnuJacks/mnuDeuces/mnuJokers
+    void SetGame(std::int16_t index);
+    void StartGame();
+    void Unload();  // any request to close: saves, releases, ends the program
+    void ReleasePictures();
+    void mnuGameExit_Click();
     static QPoint StartPosition(QSize screenTwips, double twipsPerPixelX, double twipsPerPixelY);
+
+    // --- drawing ------------------------------------------------------
+    void PaintCard(int slot);
+    void ShowNumber(std::int16_t which);
+    void PaintButtons(int count);
+    void ShowWonRow();
+    void Repaint();
+    // The window system's repaint of the whole window: every picture box
+    // shows its own picture again, then the Paint handler runs.
+    void SystemRepaint();
+
+    // --- button strip ---------------------------------------------------
+    void picButtons_MouseDown(double x, double y);
+    void picButtons_MouseUp();
+    void ShowPressedButton(std::int16_t y);
+
+    // --- dealing, drawing, holds ------------------------------------------
+    void DealHand();
+    void DealCards();
+    void DrawHand();
+    void ToggleHold(int slot);  // Click of picCard(slot) or picHold(slot)
+
+    // --- credits and cash-out ----------------------------------------------
+    void picCreditAmt_MouseDown(int index);
+    void picCreditAmt_MouseUp(int index);
+    void picCashOut_MouseDown();
+    void picCashOut_MouseUp();
+    void CashOutCount();
+
+    // --- pause, sound, menus ----------------------------------------------
+    void Pause(float seconds);
+    void PlaySound(const QString& name);
+    void DisableMenus();
+    void EnableMenus();
+    void mnuOptionsSound_Click();
+    void mnuOptionsMessages_Click();
+    bool SoundOn() const;
+
+    // --- idle animation -----------------------------------------------------
+    void tmrAnimate_Timer();
+
+    // Puts the current player's card back on a card place; a back that cannot
+    // be loaded ends the program after its message.
+    void LoadCardBack(int slot);
+
+    // --- what tests read --------------------------------------------------
+    MainState& State() { return s_; }
+    accounts::ProgramState& Program() { return program_; }
+    std::filesystem::path PlayersFile() const;
+
+    // Visible controls.
+    platform::PictureBox* picRank = nullptr;
+    QLabel* lblName = nullptr;
+    platform::PictureBox* picAmt = nullptr;
+    std::array<platform::PictureBox*, 5> picCardArray{};
+    std::array<platform::PictureBox*, 5> picHoldArray{};
+    platform::PictureBox* picCredits = nullptr;
+    std::array<platform::PictureBox*, 6> picCreditAmt{};
+    platform::PictureBox* picCashOut = nullptr;
+    platform::PictureBox* picButtons = nullptr;
+    QLabel* lblMessage = nullptr;
+    QTimer* tmrAnimate = nullptr;
+    platform::PictureBox* picCard(int slot) const { return picCardArray.at(static_cast<std::size_t>(slot - 1)); }
+    platform::PictureBox* picHold(int slot) const { return picHoldArray.at(static_cast<std::size_t>(slot - 1)); }
+
+    // The hidden sprite pictures.
+    QImage picWorkCards, picWorkButtons, picWorkAmt, picEraseNum;
+    QImage picJacksPayout, picDeucesPayout, picJokersPayout;
+    QImage picJacksPayoutHigh, picDeucesPayoutHigh, picJokersPayoutHigh;
+    QImage imgJacksTitle, imgDeucesTitle, imgJokersTitle;
+    QImage imgTitle, imgCreditBox, imgActionBox;
+
+    // Menus.
+    QMenu* mnuGame = nullptr;
+    QAction* mnuGameStart = nullptr;
+    std::array<QAction*, 3> mnuGameVersion{};
+    std::array<QAction*, 4> mnuJacks{}, mnuDeuces{}, mnuJokers{};
+    QAction* mnuViewStats = nullptr;
+    QAction* mnuClearStats = nullptr;
+    QAction* mnuGameExit = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuOptionsChangePlayer = nullptr;
+    QAction* mnuOptionsDeck = nullptr;
+    QAction* mnuOptionsMessages = nullptr;
+    QAction* mnuOptionsSound = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildControls();
+    void BuildMenus();
     void SizeClientArea();
+    const QImage& PlainPayTable() const;
+    void SetStatus(const QString& text);
+    QString EnterCreditsMessage() const;
+    void ScoreHand();
+    void DrawMeter(platform::PictureBox& target, int penStart, std::int32_t value);
+    void ShowButtonCell(platform::PictureBox& target, int sx, int sy, int w, int h);
+    [[noreturn]] void CardBackFailed();
+    void ReportRosterFailure(const accounts::FileStatus& status);
+    std::int32_t& Stat(int row);
 
     platform::Platform& platform_;
-    QWidget* client_ = nullptr;
+    accounts::ProgramState& program_;
+    MainState s_;
+    TableSurface* surface_ = nullptr;
+    // From the end of start-up on, Money holds the player's purse and a
+    // forced end can save the roster without losing it.
+    bool started_ = false;
+    // Counts table resets, so a payout held up by a pause can tell that the
+    // game or the player changed meanwhile.
+    std::uint32_t resets_ = 0;
 };
 
 }  // namespace table

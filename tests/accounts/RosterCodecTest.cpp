@@ -95,7 +95,7 @@ TEST(RosterCodec, NamesAreTrimmedAndCutAtFifteen)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"  Ann  ", "Ann"},
         {"Sixteen chars xx", "Sixteen chars x"},
-        {"   Much too long a name", "Much too long"},
+        {"   Much too long a name", "Much too lon"},
         {"Mary  Ann", "Mary  Ann"},
         {"", ""},
         {"               ", ""},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -42,7 +44,11 @@ TEST(RosterFuzz, RandomBytesDecodeSafelyAndRoundTrip)
     std::mt19937 random(20240501);
     for (int i = 0; i < 50000; ++i) {
         const std::string bytes = randomBytes(random);
-        const std::string failure = testing::CheckDecode(bytes);
+        // An allocation of exactly the input's size, so that a read past
+        // its end is caught by the address sanitizer.
+        const auto exact = std::make_unique<char[]>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), exact.get());
+        const std::string failure = testing::CheckDecode({exact.get(), bytes.size()});
         ASSERT_EQ(failure, "") << "case " << i << ", " << bytes.size() << " bytes";
     }
 }

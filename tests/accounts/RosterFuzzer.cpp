@@ -11,12 +11,24 @@
 
 namespace {
 
+// A folder of its own under $TMPDIR, removed when the run ends.
+std::string& folder()
+{
+    static std::string path;
+    return path;
+}
+
 const std::filesystem::path& rosterFile()
 {
     static const std::filesystem::path file = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "roster-fuzzer-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
+        folder() = pattern;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
         std::filesystem::create_directory(std::filesystem::path(pattern) / "DATA");
         return std::filesystem::path(pattern) / "DATA" / "PLAYERS.DAT";
     }();

@@ -1,0 +1,105 @@
+// Pause, sound, the menu set, the two options and loading card backs.
+#include "table/frmMain.h"
+
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace table {
+
+void frmMain::Pause(float seconds)
+{
+    platform::Pause(platform_, seconds);
+}
+
+bool frmMain::SoundOn() const
+{
+    return mnuOptionsSound->isChecked();
+}
+
+void frmMain::PlaySound(const QString& name)
+{
+    if (!SoundOn())
+        return;
+    const QString path = platform_.ProgramFolder() + QStringLiteral("/WAVS/") + name;
+    if (!QFileInfo::exists(path)) {
+        Pause(0.15f);
+        return;
+    }
+    if (!platform_.PlayWav(path))
+        Pause(0.15f);
+}
+
+void frmMain::DisableMenus()
+{
+    for (QAction* item : {mnuGameStart, mnuViewStats, mnuClearStats, mnuOptionsChangePlayer, mnuOptionsDeck,
+                          mnuOptionsMessages, mnuOptionsSound, mnuHelpContents, mnuHelpAbout})
+        item->setEnabled(false);
+}
+
+void frmMain::EnableMenus()
+{
+    for (QAction* item : {mnuGameStart, mnuViewStats, mnuClearStats, mnuOptionsChangePlayer, mnuOptionsDeck,
+                          mnuOptionsMessages, mnuOptionsSound, mnuHelpContents, mnuHelpAbout})
+        item->setEnabled(true);
+}
+
+void frmMain::mnuOptionsSound_Click()
+{
+    mnuOptionsSound->setChecked(!mnuOptionsSound->isChecked());
+}
+
+void frmMain::mnuOptionsMessages_Click()
+{
+    const bool show = !mnuOptionsMessages->isChecked();
+    mnuOptionsMessages->setChecked(show);
+    lblMessage->setVisible(show);
+}
+
+void frmMain::SetStatus(const QString& text)
+{
+    lblMessage->setText(text);
+}
+
+QString frmMain::EnterCreditsMessage() const
+{
+    return QStringLiteral("Enter credits. 1 credit = $%1.").arg(program_.Denomination);
+}
+
+std::int32_t& frmMain::Stat(int row)
+{
+    return program_.roster.PlayerStats.at(static_cast<std::size_t>(row))
+        .at(static_cast<std::size_t>(program_.roster.CurrentPlayer));
+}
+
+void frmMain::LoadCardBack(int slot)
+{
+    const std::string path = accounts::BackFileName(program_.roster, program_.roster.CurrentPlayer);
+    const QImage back = platform::LoadPicture(QString::fromLatin1(path.c_str()));
+    if (back.isNull())
+        CardBackFailed();
+    picCard(slot)->SetPicture(back);
+}
+
+void frmMain::CardBackFailed()
+{
+    // No tick may meet the failure again while the message is up.
+    tmrAnimate->stop();
+    platform_.ShowSystemMessage(this, QString::fromLatin1(CardBackFailedMessage), QString::fromLatin1(ProgramTitle),
+                                platform::MessageButtons::Ok);
+    // The program ends, but the credits in the machine and the roster's
+    // changes are kept as an orderly close keeps them. During start-up the
+    // purse is not loaded yet and the file on disk is still what was read.
+    if (started_)
+        ReportRosterFailure(accounts::SavePlayers(program_.roster, program_.Money, program_.Credits,
+                                                  program_.Denomination, PlayersFile()));
+    platform_.EndProgram(1);
+    std::abort();  // EndProgram never returns
+}
+
+}  // namespace table
