@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -315,7 +316,6 @@ void drawAce(QImage &card, Suit s)
     if (s == Suit::Spades) {
         // The ace of spades gets the traditional large ornate sign.
         const QRectF box(35.5 - 18, 47.5 - 20, 36, 40);
-        QPainterPath ring;
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(Black, 1));
         p.setBrush(Qt::NoBrush);
@@ -913,12 +913,15 @@ QImage backLattice()
                 if ((a == 4 || a == 12) && (b == 4 || b == 12))
                     f.setPixelColor(x, y, QColor(190, 210, 255));
             }
-        // Double inner border.
-        for (int k : {2, 4}) {
-            QPainter p(&f);
-            p.setPen(k == 2 ? QColor(220, 230, 255) : QColor(96, 148, 232));
+        // Double inner border on a plain navy margin.
+        QPainter p(&f);
+        p.setPen(navy);
+        for (int k = 0; k < 4; ++k)
             p.drawRect(k, k, f.width() - 1 - 2 * k, f.height() - 1 - 2 * k);
-        }
+        p.setPen(QColor(220, 230, 255));
+        p.drawRect(2, 2, f.width() - 5, f.height() - 5);
+        p.setPen(QColor(96, 148, 232));
+        p.drawRect(4, 4, f.width() - 9, f.height() - 9);
     }, QColor(14, 36, 112));
 }
 
@@ -930,7 +933,7 @@ QImage backDiamonds()
         // gold diagonals crossing them.
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) {
-                const int cx = x + 1, cy = y + 2;   // shift so the pattern centres on the field
+                const int cx = x + 4, cy = y - 8;   // shift so the pattern centres on the field
                 const int i = qFloor(cx / 10.0), j = qFloor(cy / 14.0);
                 const qreal u = (cx - i * 10 - 5) / 5.0, v = (cy - j * 14 - 7) / 7.0;
                 const bool inside = qAbs(u) + qAbs(v) <= 1.0;
@@ -941,9 +944,9 @@ QImage backDiamonds()
         QPainter p(&f);
         p.setPen(gold);
         for (int k = -12; k <= 12; ++k) {
-            const int x0 = k * 20 + 4, y0 = 5;
-            p.drawLine(QPoint(x0 - 50, y0 - 70), QPoint(x0 + 100, y0 + 140));
-            p.drawLine(QPoint(x0 + 50, y0 - 70), QPoint(x0 - 100, y0 + 140));
+            const int x0 = k * 20 + 31, y0 = 43;
+            p.drawLine(QPoint(x0 - 100, y0 - 140), QPoint(x0 + 100, y0 + 140));
+            p.drawLine(QPoint(x0 + 100, y0 - 140), QPoint(x0 - 100, y0 + 140));
         }
         p.end();
         QPainter q(&f);

@@ -1,6 +1,7 @@
 #include "rules/Hand.h"
 
 #include <array>
+#include <type_traits>
 
 namespace rules {
 
@@ -47,43 +48,49 @@ constexpr std::array<Card, 53> DecodedCards = [] {
     return cards;
 }();
 
+// Exchanges a and b when asked, without a branch: dealt hands come in any
+// order, so a branch per pair would be mispredicted about half the time.
+template <class T>
+void ExchangeIf(bool exchange, T& a, T& b)
+{
+    using Bits = std::make_unsigned_t<T>;
+    const auto mask = static_cast<Bits>(-static_cast<Bits>(exchange));
+    const auto diff = static_cast<Bits>((static_cast<Bits>(a) ^ static_cast<Bits>(b)) & mask);
+    a = static_cast<T>(static_cast<Bits>(a) ^ diff);
+    b = static_cast<T>(static_cast<Bits>(b) ^ diff);
+}
+
 }  // namespace
 
 void SortHand(Hand& Dealt, Suits& Suit)
 {
     Hand rank = Dealt;
-    Suits suit = Suit;
+    std::array<std::uint8_t, 5> suit{};
     for (std::size_t i = 0; i < rank.size(); ++i) {
         const std::int16_t c = rank[i];
-        if (c > 52)
-            continue;   // the joker keeps 53, and its suit entry is not written
-        const Card card = c >= 1 ? DecodedCards[static_cast<std::size_t>(c)] : Decode(c);
+        Card card{c, Suit[i]};   // the joker keeps 53, and its suit entry is not written
+        if (c <= 52)
+            card = c >= 1 ? DecodedCards[static_cast<std::size_t>(c)] : Decode(c);
         rank[i] = card.rank;
-        suit[i] = card.suit;
+        suit[i] = static_cast<std::uint8_t>(card.suit);
     }
 
-    // A bubble sort that never swaps equal ranks, so their slot order stays.
-    // It works on local copies with each exchange written as a select: the
-    // hands come in any order, and mispredicted branches and round trips
-    // through memory would cost more than the exchanges themselves.
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (std::size_t i = 0; i + 1 < rank.size(); ++i) {
+    // A bubble sort: neighbours are exchanged only when the left one ranks
+    // higher, so equal ranks keep the order of their slots. Five cards are in
+    // order after four passes, each one shorter than the last, so the passes
+    // are counted rather than repeated until one swaps nothing; the outcome
+    // is the same.
+    for (std::size_t pass = rank.size() - 1; pass > 0; --pass) {
+        for (std::size_t i = 0; i < pass; ++i) {
             const bool exchange = rank[i] > rank[i + 1];
-            const std::int16_t low = exchange ? rank[i + 1] : rank[i];
-            const std::int16_t high = exchange ? rank[i] : rank[i + 1];
-            const SuitName lowSuit = exchange ? suit[i + 1] : suit[i];
-            const SuitName highSuit = exchange ? suit[i] : suit[i + 1];
-            rank[i] = low;
-            rank[i + 1] = high;
-            suit[i] = lowSuit;
-            suit[i + 1] = highSuit;
-            swapped = swapped || exchange;
+            ExchangeIf(exchange, rank[i], rank[i + 1]);
+            ExchangeIf(exchange, suit[i], suit[i + 1]);
         }
     }
+
     Dealt = rank;
-    Suit = suit;
+    for (std::size_t i = 0; i < suit.size(); ++i)
+        Suit[i] = static_cast<SuitName>(suit[i]);
 }
 
 }  // namespace rules

@@ -96,8 +96,7 @@ void frmMain::CardBackFailed()
     // changes are kept as an orderly close keeps them. During start-up the
     // purse is not loaded yet and the file on disk is still what was read.
     if (started_)
-        ReportRosterFailure(accounts::SavePlayers(program_.roster, program_.Money, program_.Credits,
-                                                  program_.Denomination, PlayersFile()));
+        SaveRoster();
     platform_.EndProgram(1);
     std::abort();  // EndProgram never returns
 }

@@ -275,10 +275,9 @@ void frmMain::SetGame(std::int16_t index)
             item->setChecked(false);
     // A bet placed with Credit but not yet dealt goes back with the credits;
     // the reset that follows would otherwise drop it unrecorded.
-    if (s_.TableState == 1) {
-        program_.Credits += s_.CreditsBet;
+    program_.Credits = CreditsWithUndealtBet();
+    if (s_.TableState == 1)
         s_.CreditsBet = 0;
-    }
     program_.Money = accounts::FoldCredits(program_.Money, program_.Credits, program_.Denomination);
     program_.Credits = 0;
     ShowNumber(0);
@@ -317,10 +316,20 @@ void frmMain::mnuGameExit_Click()
     Unload();
 }
 
+std::int32_t frmMain::CreditsWithUndealtBet() const
+{
+    return s_.TableState == 1 ? program_.Credits + s_.CreditsBet : program_.Credits;
+}
+
+void frmMain::SaveRoster()
+{
+    ReportRosterFailure(accounts::SavePlayers(program_.roster, program_.Money, CreditsWithUndealtBet(),
+                                              program_.Denomination, PlayersFile()));
+}
+
 void frmMain::Unload()
 {
-    ReportRosterFailure(accounts::SavePlayers(program_.roster, program_.Money, program_.Credits,
-                                              program_.Denomination, PlayersFile()));
+    SaveRoster();
     ReleasePictures();
     platform_.EndProgram(0);
     std::abort();  // EndProgram never returns

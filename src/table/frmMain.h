@@ -155,6 +155,11 @@ private:
     void ShowButtonCell(platform::PictureBox& target, int sx, int sy, int w, int h);
     [[noreturn]] void CardBackFailed();
     void ReportRosterFailure(const accounts::FileStatus& status);
+    // Credits plus a bet placed with Credit and not yet dealt: what the
+    // machine owes the player when the table is reset or closed.
+    std::int32_t CreditsWithUndealtBet() const;
+    // The orderly close's write: the credits and an undealt bet folded in.
+    void SaveRoster();
     std::int32_t& Stat(int row);
 
     platform::Platform& platform_;

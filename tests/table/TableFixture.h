@@ -1,0 +1,94 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "accounts/ProgramState.h"
+#include "table/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// The main window on the offscreen platform with the platform double, in a
+// private copy of the run-time folder.
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        CopyTree(QStringLiteral(VP_RUNTIME_SOURCE), folder_.path());
+        fake.programFolder = folder_.path();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    // Start-up, then the first paint.
+    void Start()
+    {
+        window = std::make_unique<table::frmMain>(fake, program);
+        window->Load();
+        window->SystemRepaint();
+    }
+
+    table::frmMain& w() { return *window; }
+    table::MainState& s() { return window->State(); }
+    QString Folder() const { return folder_.path(); }
+    QString PathOf(const QString& relative) const { return folder_.filePath(relative); }
+
+    // The draws that deal the given codes, one draw per code.
+    void Deal(std::initializer_list<int> codes, int deckSize = 52)
+    {
+        for (int code : codes)
+            fake.draws.push_back((code - 0.5) / deckSize);
+    }
+
+    // A press and release on the button strip, at the middle of a button:
+    // 0 Credit, 1 Max, 2 Deal, 3 Draw.
+    void Strip(int button)
+    {
+        const double y[4] = {11, 35, 58, 81};
+        w().picButtons_MouseDown(37, y[button]);
+        w().picButtons_MouseUp();
+    }
+
+    void Buy(int index)
+    {
+        w().picCreditAmt_MouseDown(index);
+        w().picCreditAmt_MouseUp(index);
+    }
+
+    void CashOut()
+    {
+        w().picCashOut_MouseDown();
+        w().picCashOut_MouseUp();
+    }
+
+    static void CopyTree(const QString& from, const QString& to)
+    {
+        QDir source(from);
+        QDir().mkpath(to);
+        for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            const QString target = to + QLatin1Char('/') + entry.fileName();
+            if (entry.isDir())
+                CopyTree(entry.filePath(), target);
+            else
+                QFile::copy(entry.filePath(), target);
+        }
+    }
+
+    testing_support::FakePlatform fake;
+    accounts::ProgramState program;
+    std::unique_ptr<table::frmMain> window;
+
+private:
+    QTemporaryDir folder_;
+};
