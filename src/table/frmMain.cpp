@@ -155,6 +155,8 @@ void frmMain::BuildMenus()
     mnuGame->addSeparator();
     mnuViewStats = mnuGame->addAction(QStringLiteral("&View Statistics..."));
     mnuClearStats = mnuGame->addAction(QStringLiteral("&Clear Statistics"));
+    OnClick(mnuViewStats, [this] { mnuViewStats_Click(); });
+    OnClick(mnuClearStats, [this] { mnuClearStats_Click(); });
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"));
     OnClick(mnuGameExit, [this] { mnuGameExit_Click(); });
@@ -162,6 +164,8 @@ void frmMain::BuildMenus()
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptionsChangePlayer = mnuOptions->addAction(QStringLiteral("&Change Player..."));
     mnuOptionsDeck = mnuOptions->addAction(QStringLiteral("Change &Deck of Cards..."));
+    OnClick(mnuOptionsChangePlayer, [this] { mnuOptionsChangePlayer_Click(); });
+    OnClick(mnuOptionsDeck, [this] { mnuOptionsDeck_Click(); });
     mnuOptionsMessages = mnuOptions->addAction(QStringLiteral("Show &Messages"));
     mnuOptionsMessages->setCheckable(true);
     mnuOptionsMessages->setChecked(true);
@@ -174,6 +178,8 @@ void frmMain::BuildMenus()
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About..."));
+    OnClick(mnuHelpContents, [this] { mnuHelpContents_Click(); });
+    OnClick(mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 std::filesystem::path frmMain::PlayersFile() const

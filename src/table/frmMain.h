@@ -86,6 +86,14 @@ public:
     void mnuOptionsMessages_Click();
     bool SoundOn() const;
 
+    // --- the dialogs' commands ---------------------------------------------
+    void mnuViewStats_Click();
+    void mnuClearStats_Click();
+    void mnuOptionsChangePlayer_Click();
+    void mnuOptionsDeck_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+
     // --- idle animation -----------------------------------------------------
     void tmrAnimate_Timer();
 

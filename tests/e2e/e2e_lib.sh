@@ -90,3 +90,38 @@ wait_program_end() {
   done
   fail "the program did not end"
 }
+
+# --- client-area pictures and clicks ---------------------------------------
+
+# Root coordinates of the client area's top left, below the menu bar.
+client_origin() {
+  xwininfo -id "$E2E_WINDOW" | awk '
+    /Absolute upper-left X:/ {x = $4}
+    /Absolute upper-left Y:/ {y = $4}
+    /Height:/ {h = $2}
+    END {print x, y + h - 400}'
+}
+
+# crop_client SHOT OUT X Y W H: the client-area rectangle of a screenshot.
+crop_client() {
+  local ox oy
+  read -r ox oy < <(client_origin)
+  convert "$1" -crop "${5}x${6}+$((ox + $3))+$((oy + $4))" +repage -alpha off "$2"
+}
+
+# Prints how many pixels of two pictures of one size differ.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# click_client X Y: a left click at client-area coordinates.
+click_client() {
+  local menu
+  menu=$(xwininfo -id "$E2E_WINDOW" | awk '/Height:/ {print $2 - 400}')
+  xdotool mousemove --window "$E2E_WINDOW" "$1" $(($2 + menu)) click 1
+}
+
+# roster_int OFFSET BYTES: a little-endian integer of DATA/PLAYERS.DAT.
+roster_int() {
+  od -An -t "d$2" -j "$1" -N "$2" "$E2E_APP/DATA/PLAYERS.DAT" | tr -d ' '
+}

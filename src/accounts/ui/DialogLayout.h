@@ -1,0 +1,59 @@
+#pragma once
+
+// What the player dialogs share: the program's title, twips to pixels, the
+// dialog fonts and the fixed dialog frame.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QFont;
+class QWidget;
+
+namespace platform {
+class Platform;
+}
+
+namespace accounts_ui {
+
+inline constexpr const char* ProgramTitle = "Dunhaven's Video Poker v1.0";
+
+QString ProgramTitleText();
+
+// The dialogs are laid out in twips; this turns them into pixels of the
+// screen the platform reports.
+class Twips {
+public:
+    explicit Twips(platform::Platform& platform);
+    Twips(QSize screenTwips, double perPixelX, double perPixelY);
+
+    int X(double twips) const;
+    int Y(double twips) const;
+    QSize Size(double width, double height) const;
+    QRect Rect(double left, double top, double width, double height) const;
+    QSize ScreenPixels() const;
+    QSize ScreenTwips() const { return screenTwips_; }
+    double PerPixelX() const { return perPixelX_; }
+    double PerPixelY() const { return perPixelY_; }
+
+private:
+    QSize screenTwips_;
+    double perPixelX_;
+    double perPixelY_;
+};
+
+// The sans-serif dialog font (8.25 points unless a control asks for another
+// size), Liberation Sans with DejaVu Sans behind it.
+QFont DialogFont(double points = 8.25);
+
+// A fixed-size dialog with a title bar and a close box, no minimise or
+// maximise button, the program's icon and a client area of the given size.
+// It is not deleted on close: each showing builds its own on the stack.
+void SetUpFixedDialog(QDialog& dialog, QSize clientSize);
+
+// Puts the window in the middle of the screen by its outer size; before the
+// window manager has framed it, that is its client size.
+void CentreOnScreen(QWidget& window, const Twips& twips);
+
+}  // namespace accounts_ui

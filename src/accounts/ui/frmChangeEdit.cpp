@@ -1,0 +1,255 @@
+#include "accounts/ui/frmChangeEdit.h"
+
+#include "accounts/ui/frmMessageBox.h"
+#include "accounts/ui/frmNewPlayer.h"
+#include "platform/Platform.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace accounts_ui {
+
+namespace {
+constexpr int DesignWidth = 4860;
+constexpr int DesignHeight = 3105;
+
+QString NameText(const std::string& latin1)
+{
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
+
+QString MoneyText(std::int32_t dollars)
+{
+    return QString::number(dollars);
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const char* text, QPoint topLeft)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->adjustSize();
+    label->move(topLeft);
+    return label;
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFont(DialogFont(9.75));
+    list->setGeometry(geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption, QRect geometry)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+}  // namespace
+
+frmChangeEdit::frmChangeEdit(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program,
+                             std::filesystem::path playersFile)
+    : QDialog(parent), platform_(platform), program_(program), playersFile_(std::move(playersFile)), twips_(platform)
+{
+    showMessage = [this](const QString& text) { ShowMessage(this, platform_, text); };
+    showNewPlayer = [this] {
+        frmNewPlayer dialog(*this);
+        dialog.exec();
+    };
+    BuildControls();
+    Load();
+}
+
+void frmChangeEdit::BuildControls()
+{
+    setObjectName(QStringLiteral("frmChangeEdit"));
+    setWindowTitle(QStringLiteral("Change Player"));
+    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+
+    fraChangeEdit = new QGroupBox(this);
+    fraChangeEdit->setObjectName(QStringLiteral("fraChangeEdit"));
+    fraChangeEdit->setGeometry(twips_.Rect(135, 150, 3690, 2790));
+
+    lblPlayerName = MakeHeading(fraChangeEdit, "lblPlayerName", "Player Name", {twips_.X(795), twips_.Y(450)});
+    lblMoney = MakeHeading(fraChangeEdit, "lblMoney", "Money", {twips_.X(2595), twips_.Y(450)});
+    lstPlayers = MakeList(fraChangeEdit, "lstPlayers", twips_.Rect(255, 735, 1980, 1260));
+    lstMoney = MakeList(fraChangeEdit, "lstMoney", twips_.Rect(2370, 735, 1050, 1260));
+
+    // New and Delete stand on the window, in front of the frame.
+    cmdEdit[0] = MakeButton(this, QStringLiteral("cmdEdit(0)"), "&New", twips_.Rect(555, 2385, 795, 330));
+    cmdEdit[1] = MakeButton(this, QStringLiteral("cmdEdit(1)"), "&Delete", twips_.Rect(1440, 2385, 795, 330));
+    cmdOkCancel[0] = MakeButton(this, QStringLiteral("cmdOkCancel(0)"), "&OK", twips_.Rect(3960, 2160, 795, 315));
+    cmdOkCancel[1] = MakeButton(this, QStringLiteral("cmdOkCancel(1)"), "&Cancel", twips_.Rect(3960, 2595, 795, 315));
+    for (QPushButton* button : cmdEdit)
+        button->raise();
+
+    setTabOrder(lstPlayers, cmdEdit[0]);
+    setTabOrder(cmdEdit[0], cmdEdit[1]);
+    setTabOrder(cmdEdit[1], cmdOkCancel[0]);
+    setTabOrder(cmdOkCancel[0], cmdOkCancel[1]);
+    setTabOrder(cmdOkCancel[1], lstMoney);
+
+    QObject::connect(lstPlayers, &QListWidget::currentRowChanged, this, [this] { lstPlayers_Click(); });
+    QObject::connect(lstMoney, &QListWidget::currentRowChanged, this, [this] { lstMoney_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        QObject::connect(cmdEdit[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdEdit_Click(i); });
+        QObject::connect(cmdOkCancel[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                         [this, i] { cmdOkCancel_Click(i); });
+    }
+}
+
+void frmChangeEdit::Load()
+{
+    CentreOnScreen(*this, twips_);
+    program_.PlayerChanged = 0;
+    const auto& roster = program_.roster;
+    EditIndex = roster.CurrentPlayer;
+    for (int slot = 0; slot < accounts::PlayerSlots; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        program_.EditName[s] = roster.PlayerName[s];
+        lstPlayers->addItem(NameText(program_.EditName[s]));
+        EditMoney[s] = roster.PlayerMoney[s];
+        for (std::size_t row = 0; row < accounts::StatRows; ++row)
+            EditStats[row][s] = roster.PlayerStats[row][s];
+        if (slot == EditIndex)   // the value of the credits in the machine, held at the int32 limits
+            EditMoney[s] = accounts::FoldCredits(EditMoney[s], program_.Credits, program_.Denomination);
+        lstMoney->addItem(MoneyText(EditMoney[s]));
+    }
+
+    // Five rows fill the lists exactly, with no scrolling.
+    for (QListWidget* list : {lstPlayers, lstMoney}) {
+        const int rowHeight = (list->height() - 2 * list->frameWidth()) / accounts::PlayerSlots;
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint({0, rowHeight});
+    }
+
+    lstPlayers->setCurrentRow(EditIndex);
+    lstPlayers->setFocus();
+}
+
+void frmChangeEdit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(*this, twips_);
+}
+
+void frmChangeEdit::lstPlayers_Click()
+{
+    const int row = lstPlayers->currentRow();
+    if (row < 0)
+        return;
+    EditIndex = static_cast<std::int16_t>(row);
+    if (lstMoney->currentRow() != row)
+        lstMoney->setCurrentRow(row);
+}
+
+void frmChangeEdit::lstMoney_Click()
+{
+    const int row = lstMoney->currentRow();
+    if (row < 0)
+        return;
+    EditIndex = static_cast<std::int16_t>(row);
+    if (lstPlayers->currentRow() != row)
+        lstPlayers->setCurrentRow(row);
+}
+
+void frmChangeEdit::ShowRow(int slot)
+{
+    const auto s = static_cast<std::size_t>(slot);
+    lstPlayers->item(slot)->setText(NameText(program_.EditName[s]));
+    lstMoney->item(slot)->setText(MoneyText(EditMoney[s]));
+}
+
+void frmChangeEdit::cmdEdit_Click(int index)
+{
+    if (index == 0) {
+        const bool hasFreeRow = std::any_of(program_.EditName.begin(), program_.EditName.end(),
+                                            [](const std::string& name) { return name == accounts::EmptySlotName; });
+        if (!hasFreeRow) {
+            showMessage(QStringLiteral("Player list is full. You will have to delete 1 of the players."));
+            return;
+        }
+        showNewPlayer();
+        return;
+    }
+
+    const auto s = static_cast<std::size_t>(EditIndex);
+    program_.EditName[s] = std::string(accounts::EmptySlotName);
+    EditMoney[s] = accounts::DefaultMoney;
+    for (auto& row : EditStats)
+        row[s] = 0;
+    ShowRow(EditIndex);
+}
+
+void frmChangeEdit::cmdOkCancel_Click(int index)
+{
+    if (index != 0) {
+        reject();
+        return;
+    }
+
+    const auto chosen = static_cast<std::size_t>(EditIndex);
+    if (program_.EditName[chosen] == accounts::EmptySlotName) {
+        showMessage(QStringLiteral("Please click on NEW and enter a player name."));
+        return;
+    }
+
+    // The roster as it will stand; it replaces the one in memory only once
+    // it is safely in the file, so a failed write leaves everything as it
+    // was and the dialog open.
+    accounts::Roster committed = program_.roster;
+    committed.CurrentPlayer = EditIndex;
+    for (std::size_t slot = 0; slot < accounts::PlayerSlots; ++slot) {
+        committed.PlayerName[slot] = program_.EditName[slot];
+        committed.PlayerMoney[slot] = EditMoney[slot];
+        for (std::size_t row = 0; row < accounts::StatRows; ++row)
+            committed.PlayerStats[row][slot] = EditStats[row][slot];
+    }
+    const accounts::FileStatus written = accounts::WritePlayers(committed, playersFile_);
+    if (!written.ok) {
+        platform_.ShowSystemMessage(this, QString::fromStdString(written.message), ProgramTitleText(),
+                                    platform::MessageButtons::Ok);
+        return;
+    }
+
+    program_.Credits = 0;
+    program_.roster = std::move(committed);
+    program_.PlayerChanged = -1;
+    accept();
+}
+
+void frmChangeEdit::CheckForEmptySlot()
+{
+    if (program_.NewPlayerName == accounts::EmptySlotName)
+        return;
+    for (int slot = 0; slot < accounts::PlayerSlots; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (program_.EditName[s] != accounts::EmptySlotName)
+            continue;
+        EditIndex = static_cast<std::int16_t>(slot);
+        lstPlayers->setCurrentRow(slot);
+        program_.EditName[s] = program_.NewPlayerName;
+        // A new player starts with a full purse and clean counters, whatever
+        // a damaged file left in the free slot.
+        EditMoney[s] = accounts::DefaultMoney;
+        for (auto& row : EditStats)
+            row[s] = 0;
+        ShowRow(slot);
+        return;
+    }
+    showMessage(QStringLiteral("Player list is full. You will have to delete 1 of the players to add a new one."));
+}
+
+}  // namespace accounts_ui

@@ -1,0 +1,90 @@
+#include "accounts/ui/frmMessageBox.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace accounts_ui {
+
+namespace {
+constexpr int DesignWidth = 2970;
+constexpr int DesignHeight = 1185;
+constexpr int TextLeft = 420, TextTop = 240, TextWidth = 480, TextHeight = 195;
+constexpr int OkLeft = 1560, OkTop = 660, OkWidth = 795, OkHeight = 315;
+constexpr int WidthAroundText = 1000;
+}  // namespace
+
+frmMessageBox::frmMessageBox(QWidget* parent, platform::Platform& platform)
+    : QDialog(parent), twips_(platform)
+{
+    setObjectName(QStringLiteral("frmMessageBox"));
+    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+
+    lblText = new QLabel(QStringLiteral("Label1"), this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setAlignment(Qt::AlignCenter);
+    lblText->setWordWrap(false);
+    lblText->setTextFormat(Qt::PlainText);
+    lblText->setGeometry(twips_.Rect(TextLeft, TextTop, TextWidth, TextHeight));
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(twips_.Rect(OkLeft, OkTop, OkWidth, OkHeight));
+    cmdOk->setDefault(false);
+    QObject::connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    cmdOk->setFocus();
+
+    Load();
+}
+
+void frmMessageBox::Load()
+{
+    setWindowTitle(ProgramTitleText());
+}
+
+void frmMessageBox::SetText(const QString& text)
+{
+    // The label sizes itself to the text on one line.
+    lblText->setText(text);
+    const QFontMetrics metrics(lblText->font());
+    const int labelWidth = metrics.horizontalAdvance(text);
+    const int labelHeight = metrics.height();
+
+    const int windowWidth = labelWidth + twips_.X(WidthAroundText);
+    setFixedSize(windowWidth, height());
+    lblText->setGeometry((windowWidth - labelWidth) / 2, twips_.Y(TextTop), labelWidth, labelHeight);
+    const int okWidth = twips_.X(OkWidth);
+    cmdOk->setGeometry((windowWidth - okWidth) / 2, twips_.Y(OkTop), okWidth, twips_.Y(OkHeight));
+    CentreOnScreen(*this, twips_);
+}
+
+void frmMessageBox::cmdOk_Click()
+{
+    accept();
+}
+
+void frmMessageBox::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is not a way out of this box; only "&Ok" and the close box are.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(*this, twips_);
+}
+
+void ShowMessage(QWidget* parent, platform::Platform& platform, const QString& text)
+{
+    frmMessageBox box(parent, platform);
+    box.SetText(text);
+    box.exec();
+}
+
+}  // namespace accounts_ui

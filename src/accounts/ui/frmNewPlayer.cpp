@@ -1,0 +1,116 @@
+#include "accounts/ui/frmNewPlayer.h"
+
+#include "accounts/ProgramState.h"
+#include "accounts/ui/frmChangeEdit.h"
+#include "accounts/ui/frmMessageBox.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace accounts_ui {
+
+namespace {
+constexpr int DesignWidth = 3495;
+constexpr int DesignHeight = 1605;
+}  // namespace
+
+frmNewPlayer::frmNewPlayer(frmChangeEdit& owner)
+    : QDialog(&owner), owner_(owner), program_(owner.Program()), twips_(owner.Platform())
+{
+    showMessage = [this](const QString& text) { ShowMessage(this, owner_.Platform(), text); };
+
+    setObjectName(QStringLiteral("frmNewPlayer"));
+    setWindowTitle(QStringLiteral("Enter New Player Name"));
+    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+
+    fraNewPlayer = new QGroupBox(this);
+    fraNewPlayer->setObjectName(QStringLiteral("fraNewPlayer"));
+    fraNewPlayer->setGeometry(twips_.Rect(135, 120, 3240, 960));
+
+    txtNewPlayer = new QLineEdit(fraNewPlayer);
+    txtNewPlayer->setObjectName(QStringLiteral("txtNewPlayer"));
+    txtNewPlayer->setGeometry(twips_.Rect(600, 360, 2010, 375));
+    txtNewPlayer->setMaxLength(15);   // the width of a name in the player file
+    txtNewPlayer->setFont(DialogFont(9.75));
+
+    cmdOkCancel[0] = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOkCancel[0]->setObjectName(QStringLiteral("cmdOkCancel(0)"));
+    cmdOkCancel[0]->setGeometry(twips_.Rect(945, 1230, 795, 315));
+    cmdOkCancel[0]->setDefault(true);
+    cmdOkCancel[1] = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdOkCancel[1]->setObjectName(QStringLiteral("cmdOkCancel(1)"));
+    cmdOkCancel[1]->setGeometry(twips_.Rect(1920, 1230, 780, 315));
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(cmdOkCancel[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                         [this, i] { cmdOkCancel_Click(i); });
+
+    setTabOrder(txtNewPlayer, cmdOkCancel[0]);
+    setTabOrder(cmdOkCancel[0], cmdOkCancel[1]);
+
+    Load();
+}
+
+void frmNewPlayer::Load()
+{
+    CentreOnScreen(*this, twips_);
+    txtNewPlayer->setFocus();
+}
+
+void frmNewPlayer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(*this, twips_);
+}
+
+void frmNewPlayer::cmdOkCancel_Click(int index)
+{
+    if (index != 0) {
+        reject();
+        return;
+    }
+    ValidateName();
+    owner_.CheckForEmptySlot();
+    txtNewPlayer->setFocus();
+    if (program_.NewPlayerName != accounts::EmptySlotName)
+        accept();
+}
+
+void frmNewPlayer::Refuse(const QString& text)
+{
+    program_.NewPlayerName = std::string(accounts::EmptySlotName);
+    showMessage(text);
+}
+
+void frmNewPlayer::ValidateName()
+{
+    // Blanks around a typed name are dropped: the file drops them when it
+    // reads the name back, so "Bob " would otherwise pass as a second Bob and
+    // a name of blanks alone would come back empty.
+    const QString typed = txtNewPlayer->text().trimmed();
+    if (typed.isEmpty()) {
+        Refuse(QStringLiteral("You must enter a player name."));
+        return;
+    }
+
+    // A name is stored one byte a character.
+    const std::optional<std::string> stored = accounts::NameToLatin1(typed.toStdString());
+    if (!stored) {
+        Refuse(QStringLiteral("Player name can only use Western European characters."));
+        txtNewPlayer->selectAll();
+        return;
+    }
+
+    for (const std::string& listed : program_.EditName) {
+        const QString listedName = QString::fromLatin1(listed.data(), static_cast<qsizetype>(listed.size())).trimmed();
+        if (listedName.compare(typed, Qt::CaseInsensitive) == 0) {
+            Refuse(QStringLiteral("Player name already exists"));
+            txtNewPlayer->selectAll();
+            return;
+        }
+    }
+
+    program_.NewPlayerName = *stored;
+}
+
+}  // namespace accounts_ui

@@ -1,0 +1,140 @@
+#include "accounts/ui/frmStatistics.h"
+
+#include "accounts/ProgramState.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace accounts_ui {
+
+namespace {
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 420;
+
+constexpr std::array<const char*, 17> RowCaption = {
+    "Hands Played", "Winnings",      "Losses",     "Net Winnings",  "Royal Flush",
+    "4 Deuces",     "Royal Flush with Deuces",     "5 of a Kind",   "Royal Flush with Joker",
+    "Straight Flush", "4 of a Kind", "Full House", "Flush",         "Straight",
+    "3 of a Kind",  "2 Pair",        "Jacks or Better"};
+constexpr std::array<int, 17> RowTop = {780,  1140, 1380, 1680, 2220, 2520, 2820, 3120, 3420,
+                                        3720, 4020, 4320, 4620, 4920, 5220, 5520, 5820};
+constexpr std::array<int, 15> LineY = {540,  1020, 1620, 2460, 2760, 3060, 3360, 3660,
+                                       3960, 4260, 4560, 4860, 5160, 5460, 5760};
+constexpr int HeadLeft = 2400, HeadStep = 1260, HeadWidth = 1095, LabelHeight = 195;
+constexpr int CaptionLeft = 300, CaptionWidth = 1095, WideCaptionWidth = 1815;
+constexpr int LineLeft = 180, LineRight = 8760;
+
+bool IsDollarRow(int row)
+{
+    return row >= 1 && row <= 3;
+}
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+}  // namespace
+
+frmStatistics::frmStatistics(QWidget* parent, platform::Platform& platform, const accounts::ProgramState& program)
+    : QDialog(parent), twips_(platform)
+{
+    BuildControls();
+    Load(program);
+}
+
+QPoint frmStatistics::StartPosition(const Twips& twips)
+{
+    // Centred as if 640 x 480 pixels at 15 twips a pixel, then 45 twips up
+    // and left; the integer division drops the remainder.
+    const QSize screen = twips.ScreenTwips();
+    const int left = (screen.width() - 9600) / 2 - 45;
+    const int top = (screen.height() - 7200) / 2 - 45;
+    return {twips.X(left), twips.Y(top)};
+}
+
+void frmStatistics::BuildControls()
+{
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Statistics"));
+    SetUpFixedDialog(*this, {ClientWidth, ClientHeight});
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips_.Rect(240, 60, 8955, 6135));
+
+    cmdCancel = new QPushButton(QStringLiteral("&Ok"), Frame1);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twips_.Rect(420, 180, 1215, 315));
+    QObject::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    for (int k = 0; k < 5; ++k) {
+        auto* head = new QLabel(Frame1);
+        head->setObjectName(Indexed("Label1", k));
+        head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        head->setTextFormat(Qt::PlainText);
+        head->setGeometry(twips_.Rect(HeadLeft + HeadStep * k, 240, HeadWidth, LabelHeight));
+        Label1[static_cast<std::size_t>(k)] = head;
+    }
+    for (int r = 0; r < 17; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        auto* caption = new QLabel(QString::fromLatin1(RowCaption[row]), Frame1);
+        caption->setObjectName(Indexed("Label2", r));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int width = (r == 6 || r == 8) ? WideCaptionWidth : CaptionWidth;
+        caption->setGeometry(twips_.Rect(CaptionLeft, RowTop[row], width, LabelHeight));
+        Label2[row] = caption;
+        for (int n = 1; n <= 5; ++n) {
+            auto* value = new QLabel(Frame1);
+            value->setObjectName(Indexed(QStringLiteral("lblPlayer%1").arg(n).toLatin1().constData(), r));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            lblPlayer[static_cast<std::size_t>(n - 1)][row] = value;
+        }
+    }
+    for (int i = 0; i < 15; ++i) {
+        auto* line = new QFrame(Frame1);
+        line->setObjectName(Indexed("Line1", i));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        line->setGeometry(twips_.X(LineLeft), twips_.Y(LineY[static_cast<std::size_t>(i)]),
+                          twips_.X(LineRight) - twips_.X(LineLeft), 1);
+        Line1[static_cast<std::size_t>(i)] = line;
+    }
+}
+
+void frmStatistics::Load(const accounts::ProgramState& program)
+{
+    move(StartPosition(twips_));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    const auto& roster = program.roster;
+    for (std::size_t k = 0; k < 5; ++k)
+        Label1[k]->setText(QString::fromLatin1(roster.PlayerName[k].data(),
+                                               static_cast<qsizetype>(roster.PlayerName[k].size())));
+
+    // A value label is as wide as its text and keeps its right edge under
+    // the column head, so the figures of a column line up on the right.
+    const QFontMetrics metrics(font());
+    for (int r = 0; r < 17; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        const QString prefix = IsDollarRow(r) ? QStringLiteral("$") : QString();
+        for (int n = 1; n <= 5; ++n) {
+            QLabel* value = lblPlayer[static_cast<std::size_t>(n - 1)][row];
+            const QString text = prefix + QString::number(roster.PlayerStats[row][static_cast<std::size_t>(n - 1)]);
+            value->setText(text);
+            const int right = twips_.X(HeadLeft + HeadStep * (n - 1) + HeadWidth);
+            const int width = metrics.horizontalAdvance(text);
+            value->setGeometry(right - width, twips_.Y(RowTop[row]), width, twips_.Y(LabelHeight));
+        }
+    }
+}
+
+void frmStatistics::cmdCancel_Click()
+{
+    accept();
+}
+
+}  // namespace accounts_ui

@@ -1,0 +1,61 @@
+// The menu commands that open the dialogs: players, statistics, card backs,
+// help and about.
+#include "table/frmMain.h"
+
+#include "accounts/ui/PlayerCommands.h"
+#include "table/frmAbout.h"
+#include "table/frmDeck.h"
+#include "table/frmHelp.h"
+
+#include <QLabel>
+
+namespace table {
+
+void frmMain::mnuViewStats_Click()
+{
+    accounts_ui::ViewStatistics(this, platform_, program_);
+}
+
+void frmMain::mnuClearStats_Click()
+{
+    accounts_ui::ClearStatistics(this, platform_, program_);
+}
+
+void frmMain::mnuOptionsChangePlayer_Click()
+{
+    // A bet placed with Credit and not yet dealt belongs to the player who
+    // placed it: it goes into the purse with the credits when another player
+    // takes the machine, and stays a bet when the dialog is left.
+    const std::int16_t undealt = s_.TableState == 1 ? s_.CreditsBet : std::int16_t{0};
+    program_.Credits += undealt;
+    if (!accounts_ui::ChangePlayer(this, platform_, program_, PlayersFile())) {
+        program_.Credits -= undealt;
+        return;
+    }
+    const auto player = static_cast<std::size_t>(program_.roster.CurrentPlayer);
+    lblName->setText(QString::fromStdString(accounts::NameFromLatin1(program_.roster.PlayerName[player])));
+    program_.Money = program_.roster.PlayerMoney[player];
+    StartGame();
+}
+
+void frmMain::mnuOptionsDeck_Click()
+{
+    if (ShowDeckChooser(this, platform_, program_) == DeckResult::BackMissing)
+        CardBackFailed();
+    if (s_.NoHand != True)
+        return;
+    for (int slot = 1; slot <= 5; ++slot)
+        LoadCardBack(slot);
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    ShowHelpContents(this, platform_);
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    ShowAbout(this, platform_);
+}
+
+}  // namespace table

@@ -1,0 +1,174 @@
+#include "table/frmHelp.h"
+
+#include "platform/Platform.h"
+#include "table/frmMain.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTextCursor>
+
+#include <new>
+
+namespace table {
+
+namespace {
+constexpr int HelpWidth = 8655, HelpHeight = 5385;
+
+// "Fixedsys 9" on this system.
+QFont FixedPitchFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9.0);
+    return font;
+}
+
+QString HelpFilePath()
+{
+    return platform::NativePath(QString::fromLatin1(HelpFileName));
+}
+
+// The file's bytes as text: UTF-8 when they are valid UTF-8, one character
+// per byte otherwise. The box breaks lines at CR LF as the file does.
+QString HelpText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+}  // namespace
+
+frmHelp::frmHelp(QWidget* parent, platform::Platform& platform) : QDialog(parent), twips_(platform)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    accounts_ui::SetUpFixedDialog(*this, twips_.Size(HelpWidth, HelpHeight));
+    setWindowTitle(QStringLiteral("Help Contents"));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips_.Rect(180, 180, 8235, 4635));
+
+    txtHelp = new QPlainTextEdit(Frame1);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setGeometry(twips_.Rect(240, 360, 7755, 4035));
+    txtHelp->setFont(FixedPitchFont());
+    QPalette palette = txtHelp->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    txtHelp->setPalette(palette);
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtHelp->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtHelp->setTabChangesFocus(true);
+    txtHelp->setUndoRedoEnabled(false);
+    txtHelp->installEventFilter(this);
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(twips_.Rect(2700, 4920, 3375, 375));
+    cmdOk->setFont(accounts_ui::DialogFont());
+    cmdOk->setDefault(true);
+    QObject::connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+}
+
+bool frmHelp::Load()
+{
+    accounts_ui::CentreOnScreen(*this, twips_);
+    return LoadHelpText();
+}
+
+bool frmHelp::LoadHelpText()
+{
+    QFile file(HelpFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+    txtHelp->setPlainText(HelpText(bytes));
+    return true;
+}
+
+void frmHelp::cmdOk_Click()
+{
+    accept();
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    // With a default button on the window, Enter in the text box presses the
+    // button and Ctrl+Enter starts a new line.
+    if (watched == txtHelp && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ControlModifier)
+                txtHelp->textCursor().insertBlock();
+            else
+                cmdOk->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button, so Esc does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmHelp::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    accounts_ui::CentreOnScreen(*this, twips_);
+}
+
+void ShowHelpContents(QWidget* parent, platform::Platform& platform)
+{
+    const auto report = [&] {
+        platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), QString::fromLatin1(ProgramTitle),
+                                   platform::MessageButtons::Ok);
+    };
+    {
+        QFile file(HelpFilePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            report();
+            return;
+        }
+    }
+    // Owned here, but the parent may take it down with itself while it runs.
+    QPointer<frmHelp> help = new frmHelp(parent, platform);
+    bool loaded = false;
+    try {
+        loaded = help->Load();
+    } catch (const std::bad_alloc&) {
+        // A file too large to hold is a help file that cannot be read.
+        loaded = false;
+    }
+    if (!loaded) {
+        delete help.data();
+        report();
+        return;
+    }
+    help->exec();
+    delete help.data();
+}
+
+}  // namespace table
