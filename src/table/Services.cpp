@@ -90,7 +90,7 @@ void frmMain::CardBackFailed()
 {
     // No tick may meet the failure again while the message is up.
     tmrAnimate->stop();
-    platform_.ShowSystemMessage(this, QString::fromLatin1(CardBackFailedMessage), QString::fromLatin1(ProgramTitle),
+    platform_.ShowSystemMessage(this, QString::fromLatin1(CardBackFailedMessage), ProgramTitleText(),
                                 platform::MessageButtons::Ok);
     // The program ends, but the credits in the machine and the roster's
     // changes are kept as an orderly close keeps them. During start-up the

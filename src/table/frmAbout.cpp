@@ -18,11 +18,11 @@ namespace {
 constexpr int AboutWidth = 6210, AboutHeight = 3600;
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent, platform::Platform& platform) : QDialog(parent), twips_(platform)
+frmAbout::frmAbout(QWidget* parent, platform::Platform& platform) : CentredDialog(parent, platform, Escape::Ignored)
 {
     setObjectName(QStringLiteral("frmAbout"));
     accounts_ui::SetUpFixedDialog(*this, twips_.Size(AboutWidth, AboutHeight));
-    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ProgramTitle));
+    setWindowTitle(QStringLiteral("About ") + ProgramTitleText());
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -50,23 +50,6 @@ void frmAbout::Load()
 void frmAbout::cmdOk_Click()
 {
     accept();
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel button, so Esc does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmAbout::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The frame may be known by now; centre by the real outer size.
-    accounts_ui::CentreOnScreen(*this, twips_);
 }
 
 void ShowAbout(QWidget* parent, platform::Platform& platform)

@@ -17,7 +17,7 @@ class Platform;
 namespace table {
 
 // A picture with the program's title; it needs no file.
-class frmAbout : public QDialog {
+class frmAbout : public accounts_ui::CentredDialog {
 public:
     frmAbout(QWidget* parent, platform::Platform& platform);
 
@@ -27,13 +27,6 @@ public:
     QGroupBox* Frame1 = nullptr;
     QLabel* imgAbout = nullptr;
     QPushButton* cmdOk = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    accounts_ui::Twips twips_;
 };
 
 // The Help About command: shows frmAbout modally and returns once it has

@@ -83,7 +83,7 @@ void DeckImage::mouseReleaseEvent(QMouseEvent* event)
 }
 
 frmDeck::frmDeck(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program)
-    : QDialog(parent), twips_(platform), program_(program)
+    : CentredDialog(parent, platform), program_(program)
 {
     setObjectName(QStringLiteral("frmDeck"));
     accounts_ui::SetUpFixedDialog(*this, twips_.Size(DeckWidth, DeckHeight));
@@ -159,12 +159,6 @@ void frmDeck::cmdOk_Click()
 void frmDeck::cmdCancel_Click()
 {
     reject();
-}
-
-void frmDeck::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    accounts_ui::CentreOnScreen(*this, twips_);
 }
 
 DeckResult ShowDeckChooser(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program)

@@ -68,7 +68,7 @@ private:
     bool leftPressed_ = false;
 };
 
-class frmDeck : public QDialog {
+class frmDeck : public accounts_ui::CentredDialog {
 public:
     frmDeck(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program);
 
@@ -88,11 +88,7 @@ public:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    accounts_ui::Twips twips_;
     accounts::ProgramState& program_;
 };
 

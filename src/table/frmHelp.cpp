@@ -49,7 +49,7 @@ QString HelpText(const QByteArray& bytes)
 }
 }  // namespace
 
-frmHelp::frmHelp(QWidget* parent, platform::Platform& platform) : QDialog(parent), twips_(platform)
+frmHelp::frmHelp(QWidget* parent, platform::Platform& platform) : CentredDialog(parent, platform, Escape::Ignored)
 {
     setObjectName(QStringLiteral("frmHelp"));
     accounts_ui::SetUpFixedDialog(*this, twips_.Size(HelpWidth, HelpHeight));
@@ -124,26 +124,10 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmHelp::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel button, so Esc does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmHelp::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    accounts_ui::CentreOnScreen(*this, twips_);
-}
-
 void ShowHelpContents(QWidget* parent, platform::Platform& platform)
 {
     const auto report = [&] {
-        platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), QString::fromLatin1(ProgramTitle),
+        platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), ProgramTitleText(),
                                    platform::MessageButtons::Ok);
     };
     {

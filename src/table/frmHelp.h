@@ -21,7 +21,7 @@ namespace table {
 inline constexpr const char* HelpFileName = "DATA\\HELP.TXT";
 inline constexpr const char* HelpFailedMessage = "Could not open \\DATA\\HELP.TXT.";
 
-class frmHelp : public QDialog {
+class frmHelp : public accounts_ui::CentredDialog {
 public:
     frmHelp(QWidget* parent, platform::Platform& platform);
 
@@ -37,11 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    accounts_ui::Twips twips_;
 };
 
 // The Help Contents command. Proves that DATA\HELP.TXT opens, then shows

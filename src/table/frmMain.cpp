@@ -207,7 +207,7 @@ void frmMain::SizeClientArea()
 void frmMain::Load()
 {
     platform_.EnterProgramFolder();
-    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    setWindowTitle(ProgramTitleText());
     ReportRosterFailure(accounts::LoadPlayers(program_.roster, PlayersFile()));
     for (int slot = 1; slot <= 5; ++slot)
         LoadCardBack(slot);
@@ -365,7 +365,7 @@ void frmMain::ReleasePictures()
 void frmMain::ReportRosterFailure(const accounts::FileStatus& status)
 {
     if (!status.ok)
-        platform_.ShowSystemMessage(this, QString::fromStdString(status.message), QString::fromLatin1(ProgramTitle),
+        platform_.ShowSystemMessage(this, QString::fromStdString(status.message), ProgramTitleText(),
                                     platform::MessageButtons::Ok);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/ProgramState.h"
+#include "accounts/ui/DialogLayout.h"
 #include "platform/PictureBox.h"
 #include "table/MainState.h"
 
@@ -22,7 +23,8 @@ namespace table {
 
 class TableSurface;
 
-inline constexpr const char* ProgramTitle = "Dunhaven's Video Poker v1.0";
+using accounts_ui::ProgramTitle;
+using accounts_ui::ProgramTitleText;
 inline constexpr const char* CardBackFailedMessage = "Could not open \\BMP\\BACK??.BMP.";
 
 // The machine: the pay table, the cards, the button strip, the meters, the

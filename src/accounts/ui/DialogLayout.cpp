@@ -1,5 +1,7 @@
 #include "accounts/ui/DialogLayout.h"
 
+#include <QKeyEvent>
+
 #include "assets/Assets.h"
 #include "platform/Platform.h"
 
@@ -73,6 +75,26 @@ void CentreOnScreen(QWidget& window, const Twips& twips)
     const QSize screen = twips.ScreenPixels();
     const QSize outer = window.frameGeometry().size();
     window.move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+CentredDialog::CentredDialog(QWidget* parent, platform::Platform& platform, Escape escape)
+    : QDialog(parent), twips_(platform), escape_(escape)
+{
+}
+
+void CentredDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (escape_ == Escape::Ignored && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CentredDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(*this, twips_);
 }
 
 }  // namespace accounts_ui

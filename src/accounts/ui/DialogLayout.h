@@ -3,11 +3,11 @@
 // What the player dialogs share: the program's title, twips to pixels, the
 // dialog fonts and the fixed dialog frame.
 
+#include <QDialog>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-class QDialog;
 class QFont;
 class QWidget;
 
@@ -55,5 +55,23 @@ void SetUpFixedDialog(QDialog& dialog, QSize clientSize);
 // Puts the window in the middle of the screen by its outer size; before the
 // window manager has framed it, that is its client size.
 void CentreOnScreen(QWidget& window, const Twips& twips);
+
+// A dialog laid out in twips that centres itself by its outer size when it
+// is shown, once the window manager may have framed it. A dialog without a
+// cancel button ignores Esc.
+class CentredDialog : public QDialog {
+public:
+    enum class Escape { Closes, Ignored };
+    CentredDialog(QWidget* parent, platform::Platform& platform, Escape escape = Escape::Closes);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    Twips twips_;
+
+private:
+    Escape escape_;
+};
 
 }  // namespace accounts_ui

@@ -61,7 +61,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const char* captio
 
 frmChangeEdit::frmChangeEdit(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program,
                              std::filesystem::path playersFile)
-    : QDialog(parent), platform_(platform), program_(program), playersFile_(std::move(playersFile)), twips_(platform)
+    : CentredDialog(parent, platform), platform_(platform), program_(program), playersFile_(std::move(playersFile))
 {
     showMessage = [this](const QString& text) { ShowMessage(this, platform_, text); };
     showNewPlayer = [this] {
@@ -137,12 +137,6 @@ void frmChangeEdit::Load()
 
     lstPlayers->setCurrentRow(EditIndex);
     lstPlayers->setFocus();
-}
-
-void frmChangeEdit::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this, twips_);
 }
 
 void frmChangeEdit::lstPlayers_Click()

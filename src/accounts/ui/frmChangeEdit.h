@@ -25,7 +25,7 @@ namespace accounts_ui {
 // purses and counters (the current player's purse with the credits' value
 // in it); OK commits them, makes the selected row the current player and
 // writes the player file; Cancel, Esc and the close box drop them.
-class frmChangeEdit : public QDialog {
+class frmChangeEdit : public CentredDialog {
 public:
     frmChangeEdit(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program,
                   std::filesystem::path playersFile);
@@ -60,9 +60,6 @@ public:
     platform::Platform& Platform() { return platform_; }
     accounts::ProgramState& Program() { return program_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BuildControls();
     void Load();
@@ -71,7 +68,6 @@ private:
     platform::Platform& platform_;
     accounts::ProgramState& program_;
     std::filesystem::path playersFile_;
-    Twips twips_;
 };
 
 }  // namespace accounts_ui

@@ -16,7 +16,7 @@ constexpr int WidthAroundText = 1000;
 }  // namespace
 
 frmMessageBox::frmMessageBox(QWidget* parent, platform::Platform& platform)
-    : QDialog(parent), twips_(platform)
+    : CentredDialog(parent, platform, Escape::Ignored)
 {
     setObjectName(QStringLiteral("frmMessageBox"));
     SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
@@ -62,22 +62,6 @@ void frmMessageBox::SetText(const QString& text)
 void frmMessageBox::cmdOk_Click()
 {
     accept();
-}
-
-void frmMessageBox::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is not a way out of this box; only "&Ok" and the close box are.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmMessageBox::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this, twips_);
 }
 
 void ShowMessage(QWidget* parent, platform::Platform& platform, const QString& text)

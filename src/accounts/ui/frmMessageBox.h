@@ -16,7 +16,7 @@ namespace accounts_ui {
 // The program's own message box: one line of text over an "&Ok" button, as
 // wide as the text plus 1000 twips, centred on the screen. Esc does nothing;
 // the close box closes it as "&Ok" does.
-class frmMessageBox : public QDialog {
+class frmMessageBox : public CentredDialog {
 public:
     frmMessageBox(QWidget* parent, platform::Platform& platform);
 
@@ -28,14 +28,9 @@ public:
     QLabel* lblText = nullptr;
     QPushButton* cmdOk = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Load();
 
-    Twips twips_;
 };
 
 // Shows the text in a frmMessageBox modally; returns once it has closed.

@@ -16,7 +16,7 @@ constexpr int DesignHeight = 1605;
 }  // namespace
 
 frmNewPlayer::frmNewPlayer(frmChangeEdit& owner)
-    : QDialog(&owner), owner_(owner), program_(owner.Program()), twips_(owner.Platform())
+    : CentredDialog(&owner, owner.Platform()), owner_(owner), program_(owner.Program())
 {
     showMessage = [this](const QString& text) { ShowMessage(this, owner_.Platform(), text); };
 
@@ -55,12 +55,6 @@ void frmNewPlayer::Load()
 {
     CentreOnScreen(*this, twips_);
     txtNewPlayer->setFocus();
-}
-
-void frmNewPlayer::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this, twips_);
 }
 
 void frmNewPlayer::cmdOkCancel_Click(int index)

@@ -25,7 +25,7 @@ class frmChangeEdit;
 // The New Player dialog, opened by New of the Change Player dialog. OK hands
 // an accepted name to the owner's CheckForEmptySlot and closes; a refused
 // name keeps the dialog open for another try.
-class frmNewPlayer : public QDialog {
+class frmNewPlayer : public CentredDialog {
 public:
     explicit frmNewPlayer(frmChangeEdit& owner);
 
@@ -40,16 +40,12 @@ public:
     // How a refusal is shown; tests put a recorder here.
     std::function<void(const QString& text)> showMessage;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Load();
     void Refuse(const QString& text);
 
     frmChangeEdit& owner_;
     accounts::ProgramState& program_;
-    Twips twips_;
 };
 
 }  // namespace accounts_ui
