@@ -146,6 +146,10 @@ void frmMain::ScoreHand()
 void frmMain::ToggleHold(int slot)
 {
     PlaySound(QStringLiteral("turncard.wav"));
+    // A reset handled while a missing sound was waited for leaves no hand to
+    // hold a card of.
+    if (s_.NoHand != False)
+        return;
     if (s_.Held(slot) == 1) {
         s_.Held(slot) = 0;
         picHold(slot)->hide();

@@ -31,15 +31,16 @@ wait_for() {
 
 start_display() {
   local size=${1:-1024x768}
+  # Xvfb picks a free display itself and names it, so tests that run at the
+  # same time never meet on one display.
+  local fifo="$E2E_TMP/display"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
   local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    export DISPLAY=":$n"
-    if wait_for 50 xdpyinfo; then break; fi
-    fail "Xvfb did not start on :$n"
-  done
+  read -r -t 20 n <"$fifo" || fail "Xvfb did not start"
+  export DISPLAY=":$n"
+  wait_for 50 xdpyinfo || fail "Xvfb did not answer on :$n"
   openbox >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for 50 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
@@ -124,4 +125,62 @@ click_client() {
 # roster_int OFFSET BYTES: a little-endian integer of DATA/PLAYERS.DAT.
 roster_int() {
   od -An -t "d$2" -j "$1" -N "$2" "$E2E_APP/DATA/PLAYERS.DAT" | tr -d ' '
+}
+
+# --- playing a hand ----------------------------------------------------------
+
+# play_shot OUT: a screenshot of the whole screen.
+play_shot() {
+  import -window root "$1"
+}
+
+# play_region_differs REF X Y W H: the client-area rectangle now differs from REF.
+play_region_differs() {
+  play_shot "$E2E_TMP/play_now.png"
+  crop_client "$E2E_TMP/play_now.png" "$E2E_TMP/play_region.png" "$2" "$3" "$4" "$5"
+  [ "$(pixels_differing "$E2E_TMP/play_region.png" "$1")" != "0" ]
+}
+
+# play_region_same REF X Y W H: the client-area rectangle now shows REF.
+play_region_same() {
+  ! play_region_differs "$@"
+}
+
+# play_save_card N OUT: what card place N (1..5) shows now.
+play_save_card() {
+  play_shot "$E2E_TMP/play_now.png"
+  crop_client "$E2E_TMP/play_now.png" "$2" $((144 + 76 * ($1 - 1))) 272 71 96
+}
+
+# play_card_is_face N: card place N shows something other than the back.
+play_card_is_face() {
+  [ -f "$E2E_TMP/play_back.png" ] || convert "$E2E_APP/BMP/BACK01.BMP" -alpha off "$E2E_TMP/play_back.png"
+  play_save_card "$1" "$E2E_TMP/play_card.png"
+  [ "$(pixels_differing "$E2E_TMP/play_card.png" "$E2E_TMP/play_back.png")" != "0" ]
+}
+
+# play_card_is_new N OLD: card place N shows a face, and not the one in OLD.
+play_card_is_new() {
+  play_card_is_face "$1" && [ "$(pixels_differing "$E2E_TMP/play_card.png" "$2")" != "0" ]
+}
+
+# play_hold_shown N: the HOLD mark of card place N is shown.
+play_hold_shown() {
+  local images x
+  images="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src/assets/images" && pwd)"
+  x=(0 152 226 302 380 454)
+  [ -f "$E2E_TMP/play_hold.png" ] || convert "$images/hold.png" -alpha off "$E2E_TMP/play_hold.png"
+  play_shot "$E2E_TMP/play_now.png"
+  crop_client "$E2E_TMP/play_now.png" "$E2E_TMP/play_mark.png" "${x[$1]}" 312 56 18
+  [ "$(pixels_differing "$E2E_TMP/play_mark.png" "$E2E_TMP/play_hold.png")" = "0" ]
+}
+
+# play_cpu_ns: processor time of the program so far, all its threads, in ns.
+play_cpu_ns() {
+  local total=0 t f
+  for f in /proc/"$E2E_PROGRAM"/task/*/schedstat; do
+    read -r t _ < "$f" || continue
+    total=$((total + t))
+  done
+  echo "$total"
 }

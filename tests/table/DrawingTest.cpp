@@ -10,27 +10,6 @@
 
 namespace {
 
-QImage Rgb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixel equality with the first difference in the message.
-::testing::AssertionResult SamePixels(const QImage& actualImage, const QImage& expectedImage)
-{
-    const QImage actual = Rgb(actualImage);
-    const QImage expected = Rgb(expectedImage);
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
-                                             << expected.width() << "x" << expected.height();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << std::hex << actual.pixel(x, y)
-                       << ", expected " << expected.pixel(x, y);
-    return ::testing::AssertionSuccess();
-}
 
 struct Digit {
     int x;

@@ -27,24 +27,6 @@ std::string ReadBytes(const QString& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QImage Rgb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-::testing::AssertionResult SamePixels(const QImage& actualImage, const QImage& expectedImage)
-{
-    const QImage actual = Rgb(actualImage);
-    const QImage expected = Rgb(expectedImage);
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
-    return ::testing::AssertionSuccess();
-}
-
 // The current player of a roster written before start-up.
 accounts::Roster Ann(std::int32_t purse, const char* back = "BMP\\BACK03.BMP ")
 {
@@ -535,9 +517,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         QFile::remove(PathOf("DATA/PLAYERS.DAT"));
         if (c.roster)
             WriteRoster(Ann(135));

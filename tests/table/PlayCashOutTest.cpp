@@ -89,9 +89,7 @@ TEST_F(PlayCashOutTest, TheCountShowsItsFramesAndSounds)
     for (bool sound : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.credits << " credits, sound " << sound);
-            fake = {};
-            fake.programFolder = Folder();
-            program = {};
+            Reset();
             frames.clear();
             Start();
             w().ChooseGame(1, 2);
@@ -157,13 +155,13 @@ TEST_F(PlayCashOutTest, TheMoneyClimbsWithTheSameSteps)
 TEST_F(PlayCashOutTest, CashOutButtonLooks)
 {
     Start();
-    const QImage upCell = play::Rgb(assets::ButtonSheet()).copy(0, 126, 87, 20);
-    const QImage pressedCell = play::Rgb(assets::ButtonSheet()).copy(90, 126, 87, 20);
-    ASSERT_EQ(play::Rgb(w().picCashOut->Surface()), upCell);
+    const QImage upCell = Rgb(assets::ButtonSheet()).copy(0, 126, 87, 20);
+    const QImage pressedCell = Rgb(assets::ButtonSheet()).copy(90, 126, 87, 20);
+    ASSERT_EQ(Rgb(w().picCashOut->Surface()), upCell);
 
     // Without credits the press shows nothing and the release does nothing.
     w().picCashOut->MouseDown(Qt::RightButton, 3, 3);
-    EXPECT_EQ(play::Rgb(w().picCashOut->Surface()), upCell);
+    EXPECT_EQ(Rgb(w().picCashOut->Surface()), upCell);
     const QString message = Message();
     w().picCashOut->MouseUp(Qt::RightButton, 3, 3);
     EXPECT_EQ(Message(), message);
@@ -172,10 +170,10 @@ TEST_F(PlayCashOutTest, CashOutButtonLooks)
 
     Buy(0);
     w().picCashOut->MouseDown(Qt::MiddleButton, 3, 3);
-    EXPECT_EQ(play::Rgb(w().picCashOut->Surface()), pressedCell);
+    EXPECT_EQ(Rgb(w().picCashOut->Surface()), pressedCell);
     bool upDuringCount = false;
     fake.onPlay = [&](const QString&) {
-        upDuringCount = play::Rgb(w().picCashOut->Surface()) == upCell;
+        upDuringCount = Rgb(w().picCashOut->Surface()) == upCell;
         return true;
     };
     // Released far from the button: it is the button that got the press.
@@ -205,9 +203,7 @@ TEST_F(PlayCashOutTest, CreditButtonsBuyOnThePressWhenTheMoneyIsThere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         Start();
         w().ChooseGame(1, c.denominationIndex);
         program.Money = c.money;
@@ -216,11 +212,11 @@ TEST_F(PlayCashOutTest, CreditButtonsBuyOnThePressWhenTheMoneyIsThere)
         w().ShowNumber(1);
         const QString before = Message();
         const auto amount = table::CreditAmount[static_cast<std::size_t>(c.button)];
-        const QImage sheet = play::Rgb(assets::ButtonSheet());
+        const QImage sheet = Rgb(assets::ButtonSheet());
         platform::PictureBox& button = *w().picCreditAmt[static_cast<std::size_t>(c.button)];
 
         button.MouseDown(Qt::RightButton, 1, 1);
-        EXPECT_EQ(play::Rgb(button.Surface()), sheet.copy(30 * c.button, 109, 29, 16));
+        EXPECT_EQ(Rgb(button.Surface()), sheet.copy(30 * c.button, 109, 29, 16));
         EXPECT_FALSE(w().tmrAnimate->isActive());
         const std::int32_t credits = c.bought ? 3 + amount : 3;
         const std::int32_t money = c.bought ? c.money - amount * program.Denomination : c.money;
@@ -231,7 +227,7 @@ TEST_F(PlayCashOutTest, CreditButtonsBuyOnThePressWhenTheMoneyIsThere)
         EXPECT_EQ(Message(), c.bought ? QString("Click on Credit or Max to start") : QString("Not enough money."));
         EXPECT_NE(Message(), before);
         button.MouseUp(Qt::RightButton, 100, 100);
-        EXPECT_EQ(play::Rgb(button.Surface()), sheet.copy(30 * c.button, 92, 29, 16));
+        EXPECT_EQ(Rgb(button.Surface()), sheet.copy(30 * c.button, 92, 29, 16));
         EXPECT_EQ(s().TableState, 0);
         window.reset();
     }
@@ -253,20 +249,18 @@ TEST_F(PlayCashOutTest, TheFirstTickDrawsTheJokerWithoutLoadingABack)
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(s().AnimSlot, 3);
     EXPECT_EQ(fake.reseeds, reseeds);
-    const QImage back = play::Rgb(w().picCard(1)->Picture());
+    const QImage back = Rgb(w().picCard(1)->Picture());
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_EQ(CardShown(slot), slot == 3 ? Face(53) : back) << slot;
     // Only the surface shows the joker; the place's picture is the back.
-    EXPECT_EQ(play::Rgb(w().picCard(3)->Picture()), back);
+    EXPECT_EQ(Rgb(w().picCard(3)->Picture()), back);
 }
 
 TEST_F(PlayCashOutTest, TicksMoveTheJokerAndATickOnItsSlotDrawsNothing)
 {
     for (std::int16_t game : {rules::GameJacks, rules::GameDeuces}) {
         SCOPED_TRACE(game);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         Start();
         w().ChooseGame(game, 0);
         const QImage back = Back();
@@ -301,9 +295,7 @@ TEST_F(PlayCashOutTest, TheFirstCreditPressEndsTheAnimationForGood)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         Start();
         if (c.tickFirst) {
             fake.draws = {0.3};  // slot 2

@@ -21,7 +21,14 @@ struct HandCase {
 
 }  // namespace
 
-class PlayHandTest : public PlayTest {};
+class PlayHandTest : public PlayTest {
+protected:
+    int FacesUp() const
+    {
+        const auto& f = window->State().FaceUp.values;
+        return static_cast<int>(std::count_if(f.begin(), f.end(), [](std::int16_t code) { return code != 0; }));
+    }
+};
 
 TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
 {
@@ -48,6 +55,9 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
 
         for (int code : c.firstDeal)
             fake.draws.push_back((code - 0.5) / deck);
+        // Counted before the first card's pause is over.
+        bool countedFirst = false;
+        fake.AfterPumps(1, [&] { countedFirst = Stat(0) == 1 && Stat(2) == bet * c.denomination && FacesUp() == 1; });
         if (c.creditPresses == 0) {
             Strip(1);
             EXPECT_EQ(s().TableState, 2);
@@ -58,6 +68,7 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
             EXPECT_EQ(s().TableState, 3);
         }
         // The hand and its stake are counted at the deal.
+        EXPECT_TRUE(countedFirst);
         EXPECT_EQ(Stat(0), 1);
         EXPECT_EQ(Stat(2), bet * c.denomination);
         EXPECT_EQ(Stat(1), 0);
@@ -82,11 +93,11 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
         long long meterAtPayout = -2;
         bool rowLitAtPayout = false;
         const QRect band = WonBand(c.game, c.payRow);
-        const QImage highlighted = play::Rgb(assets::PayTable(c.game, true)).copy(band);
+        const QImage highlighted = Rgb(assets::PayTable(c.game, true)).copy(band);
         fake.onPlay = [&](const QString& path) {
             if (path.endsWith("payout.wav")) {
                 meterAtPayout = CreditsShown();
-                rowLitAtPayout = play::Rgb(w().picRank->Surface()).copy(band) == highlighted;
+                rowLitAtPayout = Rgb(w().picRank->Surface()).copy(band) == highlighted;
             }
             return true;
         };
@@ -99,7 +110,7 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
         EXPECT_EQ(Message(), c.handName);
         EXPECT_EQ(s().PayRow, c.payRow);
         EXPECT_TRUE(rowLitAtPayout);
-        EXPECT_EQ(play::Rgb(w().picRank->Surface()).copy(band), highlighted);
+        EXPECT_EQ(Rgb(w().picRank->Surface()).copy(band), highlighted);
         EXPECT_EQ(meterAtPayout, 10 - bet);
         EXPECT_EQ(program.Credits, 10 - bet + c.payout);
         EXPECT_EQ(CreditsShown(), 10 - bet + c.payout);
@@ -118,9 +129,9 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
         // repainted, and then the plain table shows.
         Strip(0);
         EXPECT_TRUE(s().HandName.isEmpty());
-        EXPECT_EQ(play::Rgb(w().picRank->Surface()).copy(band), highlighted);
+        EXPECT_EQ(Rgb(w().picRank->Surface()).copy(band), highlighted);
         w().SystemRepaint();
-        EXPECT_EQ(play::Rgb(w().picRank->Surface()).copy(band), play::Rgb(assets::PayTable(c.game, false)).copy(band));
+        EXPECT_EQ(Rgb(w().picRank->Surface()).copy(band), Rgb(assets::PayTable(c.game, false)).copy(band));
         window.reset();
     }
 }

@@ -20,11 +20,6 @@
 
 namespace play {
 
-inline QImage Rgb(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // What a meter of the given size shows for the digits, drawn from penStart:
 // black, then each digit cell, the pen moving 5 after a 1 and 14 after others.
 inline QImage MeterImage(const std::string& digits, QSize size, int penStart)
@@ -118,7 +113,7 @@ protected:
     }
 
     // The strip row as it shows now.
-    QImage StripBand(int row) { return play::Rgb(w().picButtons->Surface()).copy(0, play::StripRowY[row], 75, 23); }
+    QImage StripBand(int row) { return Rgb(w().picButtons->Surface()).copy(0, play::StripRowY[row], 75, 23); }
     // The columns the four rows show, or -1 for a row that matches no cell.
     std::vector<int> StripLook()
     {
@@ -133,11 +128,11 @@ protected:
         return look;
     }
 
-    QImage Back(const char* file = "BMP/BACK01.BMP") { return play::Rgb(QImage(PathOf(QString::fromLatin1(file)))); }
-    QImage CardShown(int slot) { return play::Rgb(w().picCard(slot)->Surface()); }
+    QImage Back(const char* file = "BMP/BACK01.BMP") { return Rgb(QImage(PathOf(QString::fromLatin1(file)))); }
+    QImage CardShown(int slot) { return Rgb(w().picCard(slot)->Surface()); }
     static QImage Face(int code)
     {
-        static const QImage sheet = play::Rgb(assets::CardSheet());
+        static const QImage sheet = Rgb(assets::CardSheet());
         if (code == 53)
             return sheet.copy(0, 384, 71, 96);
         return sheet.copy(71 * ((code - 1) % 13), 96 * ((code - 1) / 13), 71, 96);

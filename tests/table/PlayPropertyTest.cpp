@@ -4,7 +4,6 @@
 #include "PlayHelpers.h"
 
 #include <array>
-#include <iostream>
 #include <random>
 
 class PlayPropertyTest : public PlayTest {};
@@ -124,9 +123,6 @@ TEST_F(PlayPropertyTest, MoneyIsConservedWhateverTheOrderOfEvents)
         payoutPending = false;
         check();
     }
-    std::cerr << "hands " << Stat(0) << " money " << program.Money << " credits " << program.Credits << " state " << s().TableState << " counts";
-    for (int n : counts) std::cerr << " " << n;
-    std::cerr << "\n";
     // The run did play: hands dealt, drawn and won, events inside pauses.
     EXPECT_GT(Stat(0), 500);
     EXPECT_GT(Stat(1), 0);

@@ -180,52 +180,60 @@ TEST_F(PlayReentrantTest, ExitInsideAPauseEndsThere)
 {
     struct Case {
         const char* name;
+        bool inDraw;   // else inside the first deal, after its second card
         bool inCount;  // Exit inside a cash-out count that runs inside the draw
         std::int32_t purse;
     };
     const Case cases[] = {
         // 10 bought, 5 bet: 5 left in the machine, folded into the purse.
-        {"inside the draw", false, 490 + 5},
+        {"inside the first deal", false, false, 490 + 5},
+        {"inside the draw", true, false, 490 + 5},
         // The count has already put the 5 credits in the purse.
-        {"inside a count inside the draw", true, 490 + 5},
+        {"inside a count inside the draw", true, true, 490 + 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         QFile::remove(PathOf("DATA/PLAYERS.DAT"));
         Start();
         Buy(3);
         Script({7, 20, 33, 46, 2});
-        Strip(1);
-        for (int slot = 1; slot <= 4; ++slot)
-            w().ToggleHold(slot);
-        Script({3, 4});  // the fifth card, then one that must stay unread
         int exits = 0;
         bool counting = false;
-        fake.everyPump = [&] {
-            if (exits > 0)
-                ADD_FAILURE() << "a pause after the end";
-            if (c.inCount && !counting) {
-                counting = true;
-                CashOut();
-            } else if (!c.inCount || s().CashingOut == table::True) {
-                ++exits;
-                w().mnuGameExit_Click();
-            }
+        auto exitInPause = [&] {
+            fake.everyPump = [&] {
+                if (exits > 0)
+                    ADD_FAILURE() << "a pause after the end";
+                if (!c.inDraw && FacesUp() < 2)
+                    return;
+                if (c.inCount && !counting) {
+                    counting = true;
+                    CashOut();
+                } else if (!c.inCount || s().CashingOut == table::True) {
+                    ++exits;
+                    w().mnuGameExit_Click();
+                }
+            };
         };
+        if (c.inDraw) {
+            Strip(1);
+            for (int slot = 1; slot <= 4; ++slot)
+                w().ToggleHold(slot);
+            Script({3, 4});  // the fifth card, then one that must stay unread
+        }
+        exitInPause();
         fake.soundsPlayed.clear();
-        const QStringList logBefore = fake.log;
-        EXPECT_THROW(Strip(3), ProgramEnded);
+        EXPECT_THROW(c.inDraw ? Strip(3) : Strip(1), ProgramEnded);
         EXPECT_EQ(exits, 1);
         EXPECT_EQ(fake.log.count("end 0"), 1);
         EXPECT_EQ(fake.log.last(), "end 0");
-        // The fifth card was turned, nothing after it: no payout for four sevens.
-        EXPECT_EQ(fake.soundsPlayed.count("turncard.wav"), 1);
+        // The cards before the Exit were turned, nothing after them; no
+        // payout for the four sevens of the draw.
+        EXPECT_EQ(fake.soundsPlayed.count("turncard.wav"), c.inDraw ? 1 : 2);
         EXPECT_FALSE(fake.soundsPlayed.contains("payout.wav"));
         EXPECT_FALSE(fake.soundsPlayed.contains("cashout2.wav"));
-        EXPECT_EQ(fake.draws.size(), 1u);
+        EXPECT_EQ(fake.draws.size(), c.inDraw ? 1u : 3u);
+        EXPECT_EQ(FacesUp(), c.inDraw ? 1 : 2);
         const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
         EXPECT_EQ(saved.PlayerMoney[0], c.purse);
         EXPECT_EQ(saved.PlayerStats[0][0], 1);
@@ -266,9 +274,7 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         Start();
         ASSERT_TRUE(QFile::rename(PathOf("WAVS/payout.wav"), PathOf("WAVS/payout.kept")));
         Buy(3);

@@ -41,9 +41,7 @@ protected:
     // A fresh table at $2 in the given state, with the bet placed.
     void Reach(int state, int bet)
     {
-        fake = {};
-        fake.programFolder = Folder();
-        program = {};
+        Reset();
         window.reset();
         Start();
         w().ChooseGame(1, 1);
@@ -126,7 +124,7 @@ TEST_F(PlayStripTest, EveryStateAgainstEveryButton)
         program.Credits = c.credits;
         Script(c.button == 3 ? LosingDraw : LosingDeal);
         const QString before = Message();
-        const QImage stripBefore = play::Rgb(w().picButtons->Surface());
+        const QImage stripBefore = Rgb(w().picButtons->Surface());
         const auto srcXBefore = s().ButtonSrcX;
         const auto yBefore = s().ButtonY;
         s().HandName = "FLUSH";  // left over from an earlier hand
@@ -149,7 +147,7 @@ TEST_F(PlayStripTest, EveryStateAgainstEveryButton)
         } else {
             EXPECT_EQ(s().ButtonSrcX, srcXBefore);
             EXPECT_EQ(s().ButtonY, yBefore);
-            EXPECT_EQ(play::Rgb(w().picButtons->Surface()), stripBefore);
+            EXPECT_EQ(Rgb(w().picButtons->Surface()), stripBefore);
         }
 
         ReleaseStrip();

@@ -14,6 +14,28 @@
 #include <memory>
 #include <vector>
 
+inline QImage Rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixel equality with the first difference in the message.
+inline ::testing::AssertionResult SamePixels(const QImage& actualImage, const QImage& expectedImage)
+{
+    const QImage actual = Rgb(actualImage);
+    const QImage expected = Rgb(expectedImage);
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
+                                             << expected.width() << "x" << expected.height();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << std::hex << actual.pixel(x, y)
+                       << ", expected " << expected.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
 // The main window on the offscreen platform with the platform double, in a
 // private copy of the run-time folder.
 class TableTest : public ::testing::Test {
@@ -29,6 +51,15 @@ protected:
     {
         window.reset();
         QDir::setCurrent(QDir::tempPath());
+    }
+
+    // A fresh double and program state, for the next case of a table.
+    void Reset()
+    {
+        window.reset();
+        fake = {};
+        fake.programFolder = Folder();
+        program = {};
     }
 
     // Start-up, then the first paint.
