@@ -32,7 +32,8 @@ inline constexpr const char* CardBackFailedMessage = "Could not open \\BMP\\BACK
 // concern: start-up, game choice and shutdown (frmMain.cpp), drawing
 // (Drawing.cpp), the button strip (ButtonStrip.cpp), dealing and holds
 // (Dealing.cpp), credits and cash-out (Credits.cpp), pause, sound and menus
-// (Services.cpp) and the idle animation (Animation.cpp).
+// (Services.cpp), the idle animation (Animation.cpp) and the commands that
+// open the dialogs (Commands.cpp).
 //
 // The event handlers are public so that tests and scripted actions inside a
 // pause can raise them without the window system.
