@@ -20,7 +20,6 @@ public:
     // A sunken border of the given width around the drawing area; copies and
     // mouse coordinates are relative to the drawing area.
     void SetSunkenBorder(int width);
-    int BorderWidth() const { return border_; }
 
     // Assigning a picture shows it at once, over whatever was copied.
     void SetPicture(const QImage& picture);

@@ -94,13 +94,7 @@ void frmMain::Repaint()
 
 void frmMain::SystemRepaint()
 {
-    for (platform::PictureBox* b : {picRank, picAmt, picCredits, picCashOut, picButtons})
-        b->Restore();
-    for (platform::PictureBox* b : picCardArray)
-        b->Restore();
-    for (platform::PictureBox* b : picHoldArray)
-        b->Restore();
-    for (platform::PictureBox* b : picCreditAmt)
+    for (platform::PictureBox* b : PictureBoxes())
         b->Restore();
     Repaint();
 }

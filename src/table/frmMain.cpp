@@ -341,6 +341,15 @@ void frmMain::Unload()
     std::abort();  // EndProgram never returns
 }
 
+std::vector<platform::PictureBox*> frmMain::PictureBoxes() const
+{
+    std::vector<platform::PictureBox*> boxes{picRank, picAmt, picCredits, picCashOut, picButtons};
+    boxes.insert(boxes.end(), picCardArray.begin(), picCardArray.end());
+    boxes.insert(boxes.end(), picHoldArray.begin(), picHoldArray.end());
+    boxes.insert(boxes.end(), picCreditAmt.begin(), picCreditAmt.end());
+    return boxes;
+}
+
 void frmMain::ReleasePictures()
 {
     tmrAnimate->stop();
@@ -349,13 +358,7 @@ void frmMain::ReleasePictures()
         surface_->SetImage(i, {}, {});
     imgActionBox = imgCreditBox = imgTitle = {};
     imgJacksTitle = imgDeucesTitle = imgJokersTitle = {};
-    for (platform::PictureBox* b : {picAmt, picButtons, picCashOut, picCredits, picRank})
-        b->ClearPicture();
-    for (platform::PictureBox* b : picCardArray)
-        b->ClearPicture();
-    for (platform::PictureBox* b : picHoldArray)
-        b->ClearPicture();
-    for (platform::PictureBox* b : picCreditAmt)
+    for (platform::PictureBox* b : PictureBoxes())
         b->ClearPicture();
     picJacksPayout = picDeucesPayout = picJokersPayout = {};
     picJacksPayoutHigh = picDeucesPayoutHigh = picJokersPayoutHigh = {};

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -156,6 +157,8 @@ protected:
 
 private:
     void BuildControls();
+    // Every visible picture box of the window.
+    std::vector<platform::PictureBox*> PictureBoxes() const;
     void BuildMenus();
     void SizeClientArea();
     const QImage& PlainPayTable() const;
