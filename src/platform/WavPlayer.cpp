@@ -2,7 +2,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform {
+
+bool WaitForEmptyQueue(const std::function<std::uint32_t()>& queuedBytes, std::uint32_t limitMs)
+{
+    const Uint64 start = SDL_GetTicks64();
+    while (queuedBytes() > 0) {
+        if (SDL_GetTicks64() - start >= limitMs)
+            return false;
+        SDL_Delay(2);
+    }
+    return true;
+}
 
 WavPlayer::WavPlayer() = default;
 
@@ -47,13 +61,16 @@ bool WavPlayer::Play(const std::string& path)
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
-    while (SDL_GetQueuedAudioSize(device) > 0)
-        SDL_Delay(2);
+    const Uint64 bytesPerSecond =
+        Uint64{static_cast<Uint32>(obtained.freq)} * obtained.channels * (SDL_AUDIO_BITSIZE(obtained.format) / 8);
+    const Uint64 soundMs = bytesPerSecond > 0 ? Uint64{length} * 1000 / bytesPerSecond : 0;
+    const bool played = WaitForEmptyQueue([device] { return SDL_GetQueuedAudioSize(device); },
+                                          static_cast<std::uint32_t>(std::min<Uint64>(soundMs + 2000, UINT32_MAX)));
     // The last buffer has left the queue but is still sounding.
-    if (obtained.freq > 0)
+    if (played && obtained.freq > 0)
         SDL_Delay(static_cast<Uint32>(obtained.samples * 1000 / obtained.freq));
     SDL_CloseAudioDevice(device);
-    return true;
+    return played;
 }
 
 }  // namespace platform

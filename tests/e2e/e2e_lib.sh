@@ -72,10 +72,21 @@ screenshot() {
   import -window root "$VP_ARTIFACTS/$1.png"
 }
 
-# Asks the window manager to close the window (its Alt+F4), as the close box does.
+# Asks the window manager to close the window, as the close box does; no
+# keyboard focus is involved, so a key lost on a busy server cannot stop it.
 request_close() {
-  xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers alt+F4
+  wmctrl -i -c "$E2E_WINDOW"
+}
+
+# What the program was doing when it should have ended, for the failure's output.
+describe_program() {
+  echo "program state: $(awk '/^State:/ {print $2, $3}' /proc/"$E2E_PROGRAM"/status 2>/dev/null)"
+  import -window root "$VP_ARTIFACTS/did-not-end.png" 2>/dev/null || true
+  if command -v gdb >/dev/null; then
+    echo "the program's main thread:"
+    timeout 30 gdb -p "$E2E_PROGRAM" -batch -ex "thread 1" -ex "bt 30" 2>/dev/null \
+      | grep -E "^#" | cut -c1-160 || true
+  fi
 }
 
 # Waits for the program to end; its exit status goes to E2E_STATUS.
@@ -89,6 +100,7 @@ wait_program_end() {
     fi
     sleep 0.1
   done
+  describe_program >&2
   fail "the program did not end"
 }
 

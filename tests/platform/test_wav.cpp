@@ -70,3 +70,17 @@ TEST_F(WavPlayerTest, FailsAtOnceForAMissingFileOrOneThatIsNotAWav)
         EXPECT_LT(wall.elapsed(), 100) << path;
     }
 }
+
+TEST(WaitForEmptyQueueTest, ReturnsWhenTheQueueEmptiesOrTheDeviceStalls)
+{
+    int polls = 0;
+    EXPECT_TRUE(platform::WaitForEmptyQueue([&] { return ++polls < 4 ? 512u : 0u; }, 1000));
+    EXPECT_EQ(polls, 4);
+
+    // A device that never takes the last bytes: the wait gives up at its limit.
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_FALSE(platform::WaitForEmptyQueue([] { return 512u; }, 150));
+    EXPECT_GE(wall.elapsed(), 145);
+    EXPECT_LT(wall.elapsed(), 1000);
+}
