@@ -23,6 +23,9 @@ void frmMain::DealHand()
 {
     SetStatus(QStringLiteral("Dealing..."));
     s_.Bet = s_.CreditsBet;
+    // Taken from the credits but not yet counted: a card back that cannot be
+    // loaded ends the program here, and the stake goes back to the purse.
+    uncountedBet_ = s_.Bet;
     for (int slot = 1; slot <= 5; ++slot) {
         s_.Held(slot) = 0;
         picHold(slot)->hide();
@@ -35,6 +38,7 @@ void frmMain::DealHand()
     Stat(0) = Add32(Stat(0), 1);
     Stat(2) = Add32(Stat(2), std::int64_t{s_.Bet} * program_.Denomination);
     Stat(3) = Add32(Stat(1), -std::int64_t{Stat(2)});
+    uncountedBet_ = 0;
     DealCards();
     if (s_.NoHand == False)
         for (int slot = 1; slot <= 5; ++slot)
@@ -120,27 +124,16 @@ void frmMain::ScoreHand()
         return;
     }
     s_.PayRow = row->PayRow;
-    const int player = program_.roster.CurrentPlayer;
-    const std::int16_t denomination = program_.Denomination;
-    const std::uint32_t resets = resets_;
     Stat(row->StatRow) = Add32(Stat(row->StatRow), 1);
-    Stat(1) = Add32(Stat(1), payout * denomination);
+    Stat(1) = Add32(Stat(1), payout * program_.Denomination);
     Stat(3) = Add32(Stat(1), -std::int64_t{Stat(2)});
+    // The payout is in the machine before the sound: whatever is handled
+    // while a missing sound is waited for (a purchase, a cash-out, a game or
+    // player change, Exit) finds it there, so nothing is lost or doubled. The
+    // meter shows it once the tail has ended.
+    program_.Credits = Add32(program_.Credits, payout);
     ShowWonRow();
     PlaySound(QStringLiteral("payout.wav"));
-
-    // The payout joins the credits of this moment: a purchase or cash-out made
-    // while the sound was replaced by a pause is kept. Had the game or the
-    // player changed meanwhile, the credits were folded into a purse at the
-    // old rate, and so is the payout, into the purse of the player who won.
-    if (resets == resets_ && player == program_.roster.CurrentPlayer) {
-        program_.Credits = Add32(program_.Credits, payout);
-    } else if (player == program_.roster.CurrentPlayer) {
-        program_.Money = Add32(program_.Money, payout * denomination);
-    } else {
-        auto& purse = program_.roster.PlayerMoney[static_cast<std::size_t>(player)];
-        purse = Add32(purse, payout * denomination);
-    }
 }
 
 void frmMain::ToggleHold(int slot)

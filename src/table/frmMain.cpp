@@ -152,12 +152,12 @@ void frmMain::BuildMenus()
             (*items[game - 1])[static_cast<std::size_t>(index)] = item;
         }
     }
-    mnuGame->addSeparator();
+    mnuGameSeparator1 = mnuGame->addSeparator();
     mnuViewStats = mnuGame->addAction(QStringLiteral("&View Statistics..."));
     mnuClearStats = mnuGame->addAction(QStringLiteral("&Clear Statistics"));
     OnClick(mnuViewStats, [this] { mnuViewStats_Click(); });
     OnClick(mnuClearStats, [this] { mnuClearStats_Click(); });
-    mnuGame->addSeparator();
+    mnuGameSeparator2 = mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"));
     OnClick(mnuGameExit, [this] { mnuGameExit_Click(); });
 
@@ -295,7 +295,6 @@ void frmMain::SetGame(std::int16_t index)
 
 void frmMain::StartGame()
 {
-    ++resets_;
     s_.NoHand = True;
     if (s_.Dealing == True)
         s_.Dealing = False;
@@ -324,7 +323,7 @@ void frmMain::mnuGameExit_Click()
 
 std::int32_t frmMain::CreditsWithUndealtBet() const
 {
-    return s_.TableState == 1 ? program_.Credits + s_.CreditsBet : program_.Credits;
+    return program_.Credits + (s_.TableState == 1 ? s_.CreditsBet : uncountedBet_);
 }
 
 void frmMain::SaveRoster()

@@ -137,8 +137,10 @@ public:
     QAction* mnuGameStart = nullptr;
     std::array<QAction*, 3> mnuGameVersion{};
     std::array<QAction*, 4> mnuJacks{}, mnuDeuces{}, mnuJokers{};
+    QAction* mnuGameSeparator1 = nullptr;
     QAction* mnuViewStats = nullptr;
     QAction* mnuClearStats = nullptr;
+    QAction* mnuGameSeparator2 = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuOptions = nullptr;
     QAction* mnuOptionsChangePlayer = nullptr;
@@ -169,8 +171,9 @@ private:
     void ShowButtonCell(platform::PictureBox& target, int sx, int sy, int w, int h);
     [[noreturn]] void CardBackFailed();
     void ReportRosterFailure(const accounts::FileStatus& status);
-    // Credits plus a bet placed with Credit and not yet dealt: what the
-    // machine owes the player when the table is reset or closed.
+    // Credits plus a bet not yet dealt (placed with Credit, or taken by the
+    // deal before the hand was counted): what the machine owes the player
+    // when the table is reset or closed.
     std::int32_t CreditsWithUndealtBet() const;
     // The orderly close's write: the credits and an undealt bet folded in.
     void SaveRoster();
@@ -183,9 +186,8 @@ private:
     // From the end of start-up on, Money holds the player's purse and a
     // forced end can save the roster without losing it.
     bool started_ = false;
-    // Counts table resets, so a payout held up by a pause can tell that the
-    // game or the player changed meanwhile.
-    std::uint32_t resets_ = 0;
+    // The stake of a hand being dealt, until the hand is counted.
+    std::int32_t uncountedBet_ = 0;
 };
 
 }  // namespace table

@@ -582,6 +582,14 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
              w().ChooseGame(2, 0);
          },
          450 + 45, 1},
+        // Max has taken 5 of the 9 credits when the deal fails to turn the
+        // cards face down: the hand was never counted, its stake goes back.
+        {"deal",
+         [&] {
+             removeBack();
+             Strip(1);
+         },
+         450 + 45, 1},
         // 8 credits at $5 are still in the machine when the draw fails; the
         // hand's bet was counted when it was dealt.
         {"draw",

@@ -18,15 +18,8 @@ TEST_F(PlayPropertyTest, MoneyIsConservedWhateverTheOrderOfEvents)
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
     // Some sounds cannot be played: the 0.15 s pause in their place handles
-    // events too. While the payout's pause runs, the dollars are counted in
-    // Winnings and the credits not yet in the machine.
-    bool payoutPending = false;
-    fake.onPlay = [&](const QString& path) {
-        const bool played = !chance(25);
-        if (!played && path.endsWith("payout.wav"))
-            payoutPending = true;
-        return played;
-    };
+    // events too, the payout's among them.
+    fake.onPlay = [&](const QString&) { return !chance(25); };
 
     // What the player owns, less what play has taken (Losses) and given
     // (Winnings): nothing else may change it.
@@ -114,13 +107,11 @@ TEST_F(PlayPropertyTest, MoneyIsConservedWhateverTheOrderOfEvents)
         ++counts[8];
         event();
         --depth;
-        if (!payoutPending)
-            check();
+        check();
     };
 
     for (int i = 0; i < 20000 && !HasFatalFailure(); ++i) {
         event();
-        payoutPending = false;
         check();
     }
     // The run did play: hands dealt, drawn and won, events inside pauses.

@@ -244,9 +244,9 @@ TEST_F(PlayReentrantTest, ExitInsideAPauseEndsThere)
     }
 }
 
-// With "payout.wav" missing the payout waits 0.15 s with events handled. What
-// is done then is kept, and the payout joins the credits of that moment: no
-// credit or dollar is lost or doubled.
+// With "payout.wav" missing the payout waits 0.15 s with events handled. The
+// payout is in the machine by then and what is done is kept: no credit or
+// dollar is lost or doubled.
 TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing)
 {
     struct Case {
@@ -260,8 +260,8 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
     const std::vector<Case> cases{
         {"nothing", [] {}, 5 + 15, 490, 4},
         {"a purchase", [this] { Buy(3); }, 5 + 10 + 15, 480, 4},
-        {"a cash-out", [this] { CashOut(); }, 15, 495, 4},
-        // The credits are folded into the purse at $1; so is the payout.
+        {"a cash-out", [this] { CashOut(); }, 0, 490 + 5 + 15, 4},
+        // The credits, the payout among them, are folded into the purse at $1.
         {"a game change", [this] { w().ChooseGame(2, 3); }, 0, 490 + 5 + 15, 0},
         // A bet of 1 placed from the credits of that moment.
         {"a Credit press", [this] { Strip(0); }, 4 + 15, 490, 1},
@@ -270,7 +270,7 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
              Buy(0);
              CashOut();
          },
-         15, 495, 4},
+         0, 489 + 1 + 5 + 15, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,4 +306,26 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
         window.reset();
         ASSERT_TRUE(QFile::rename(PathOf("WAVS/payout.kept"), PathOf("WAVS/payout.wav")));
     }
+}
+
+// Exit while the missing payout sound is waited for: the roster holds the win
+// with the money, as the close after the sound would.
+TEST_F(PlayReentrantTest, ExitDuringTheMissingPayoutSoundKeepsTheWin)
+{
+    Start();
+    ASSERT_TRUE(QFile::rename(PathOf("WAVS/payout.wav"), PathOf("WAVS/payout.kept")));
+    Buy(3);
+    Script({7, 20, 33, 2, 45});  // three sevens, paying 15 for 5
+    Strip(1);
+    for (int slot = 1; slot <= 5; ++slot)
+        w().ToggleHold(slot);
+    fake.everyPump = [this] { w().mnuGameExit_Click(); };
+    EXPECT_THROW(Strip(3), ProgramEnded);
+    EXPECT_EQ(fake.log.last(), "end 0");
+    const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
+    EXPECT_EQ(saved.PlayerMoney[0], 490 + 5 + 15);
+    EXPECT_EQ(saved.PlayerStats[1][0], 15);
+    EXPECT_EQ(saved.PlayerStats[2][0], 5);
+    EXPECT_EQ(saved.PlayerStats[3][0], 10);
+    window.reset();
 }

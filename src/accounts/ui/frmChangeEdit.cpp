@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -55,6 +56,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const char* captio
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // The dialog has no default button: Enter in a list does nothing, and
+    // presses a button only while that button has the focus.
+    button->setAutoDefault(false);
     return button;
 }
 }  // namespace
@@ -70,6 +74,17 @@ frmChangeEdit::frmChangeEdit(QWidget* parent, platform::Platform& platform, acco
     };
     BuildControls();
     Load();
+}
+
+void frmChangeEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr) {
+        event->accept();
+        button->click();
+        return;
+    }
+    CentredDialog::keyPressEvent(event);
 }
 
 void frmChangeEdit::BuildControls()

@@ -60,6 +60,9 @@ public:
     platform::Platform& Platform() { return platform_; }
     accounts::ProgramState& Program() { return program_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildControls();
     void Load();

@@ -82,10 +82,22 @@ void frmNewPlayer::ValidateName()
     // reads the name back, so "Bob " would otherwise pass as a second Bob and
     // a name of blanks alone would come back empty.
     const QString typed = txtNewPlayer->text().trimmed();
+    bool listed = false;
+    for (const std::string& name : program_.EditName) {
+        const QString listedName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+        if (listedName.compare(typed, Qt::CaseInsensitive) == 0) {
+            Refuse(QStringLiteral("Player name already exists"));
+            txtNewPlayer->selectAll();
+            listed = true;
+            break;
+        }
+    }
     if (typed.isEmpty()) {
         Refuse(QStringLiteral("You must enter a player name."));
         return;
     }
+    if (listed)
+        return;
 
     // A name is stored one byte a character.
     const std::optional<std::string> stored = accounts::NameToLatin1(typed.toStdString());
@@ -93,15 +105,6 @@ void frmNewPlayer::ValidateName()
         Refuse(QStringLiteral("Player name can only use Western European characters."));
         txtNewPlayer->selectAll();
         return;
-    }
-
-    for (const std::string& listed : program_.EditName) {
-        const QString listedName = QString::fromLatin1(listed.data(), static_cast<qsizetype>(listed.size())).trimmed();
-        if (listedName.compare(typed, Qt::CaseInsensitive) == 0) {
-            Refuse(QStringLiteral("Player name already exists"));
-            txtNewPlayer->selectAll();
-            return;
-        }
     }
 
     program_.NewPlayerName = *stored;

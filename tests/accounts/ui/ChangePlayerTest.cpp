@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QApplication>
 
 #include <climits>
 
@@ -223,6 +225,30 @@ TEST_F(ChangePlayerTest, CancelDropsEverything)
     EXPECT_EQ(program.roster, SampleRoster());
     EXPECT_EQ(program.Credits, 7);
     EXPECT_FALSE(std::filesystem::exists(playersFile));
+}
+
+// No button is the default: Enter in the list neither opens New nor confirms;
+// it presses only the button that has the focus.
+TEST_F(ChangePlayerTest, EnterPressesOnlyAFocusedButton)
+{
+    auto dialog = OpenChangeEdit();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    for (QPushButton* button : {dialog->cmdEdit[0], dialog->cmdEdit[1], dialog->cmdOkCancel[0], dialog->cmdOkCancel[1]})
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(dialog->lstPlayers, key);
+    EXPECT_EQ(newPlayerOpened, 0);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->cmdEdit[0]->setFocus();
+    QTest::keyClick(dialog->cmdEdit[0], Qt::Key_Return);
+    EXPECT_EQ(newPlayerOpened, 1);
+    dialog->cmdOkCancel[1]->setFocus();
+    QTest::keyClick(dialog->cmdOkCancel[1], Qt::Key_Enter);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 // A player file that cannot be written is reported and commits nothing: the

@@ -83,6 +83,17 @@ TEST_F(NewPlayerTest, ValidateNameRefusesListedEmptyAndUnstorableNames)
     }
 }
 
+// The listed names are searched before the empty text is refused: a listed
+// name of blanks alone matches it, and both refusals are shown in that order.
+TEST_F(NewPlayerTest, AnEmptyTextMatchingABlankListedNameGetsBothRefusals)
+{
+    program.EditName[1] = "";
+    dialog->ValidateName();
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Player name already exists"),
+                                           QStringLiteral("You must enter a player name.")}));
+    EXPECT_EQ(program.NewPlayerName, "<Empty Slot>");
+}
+
 TEST_F(NewPlayerTest, ARefusedNameIsSelectedAfterTheBoxAndTheDialogStaysOpen)
 {
     dialog->show();
