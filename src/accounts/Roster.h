@@ -68,7 +68,11 @@ FileStatus LoadPlayers(Roster& roster, const std::filesystem::path& file);
 
 // Writes the 512 bytes, followed by whatever the old file held past 512,
 // to a temporary file beside `file`, flushes it to disk and renames it over
-// `file`. On failure the old file is untouched.
+// `file`; when that fails the old file is untouched. Where no file can be
+// made beside it (a folder shared read-only) but `file` itself may be
+// written, the 512 bytes go over its start in one write instead, the rest
+// of it kept. Before writing, the temporaries that runs killed mid-write left
+// beside `file` are removed, when those runs have ended.
 FileStatus WritePlayers(const Roster& roster, const std::filesystem::path& file);
 
 // Test seam: called with the temporary file's path once it is complete and

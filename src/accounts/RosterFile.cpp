@@ -1,11 +1,17 @@
 #include "accounts/Roster.h"
 
-#include <algorithm>
+#include "accounts/RegularFile.h"
+
 #include <cerrno>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,36 +23,6 @@ namespace {
 
 FileStatus readFailed() { return {false, std::string(ReadFailedMessage)}; }
 FileStatus writeFailed() { return {false, std::string(WriteFailedMessage)}; }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    void reset(int fd)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now so that a failing close (a deferred write error) is seen.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Removes the temporary file on every way out except a completed rename.
 class TemporaryFile {
@@ -62,16 +38,67 @@ public:
     fs::path path;
 };
 
-int openForReading(const fs::path& file)
+// The temporary of a write is named "<roster>.<pid>.<attempt>.tmp", so that a
+// later run can tell whose it is.
+std::string temporaryName(const std::string& roster, long long pid, int attempt)
 {
-    // O_NONBLOCK: a FIFO in the file's place must not hang start-up.
-    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return roster + "." + std::to_string(pid) + "." + std::to_string(attempt) + ".tmp";
 }
 
-bool writeAll(int fd, const char* data, std::size_t size)
+// A number as std::to_string writes it: digits only, no leading zero.
+std::optional<unsigned long long> writtenNumber(std::string_view text)
+{
+    unsigned long long value = 0;
+    if (text.empty() || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The pid in `name` when it is exactly a name that temporaryName gives for
+// `roster`; nothing else is ever taken for a temporary.
+std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view roster)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.starts_with(roster) || !name.ends_with(suffix))
+        return std::nullopt;
+    name = name.substr(roster.size(), name.size() - roster.size() - suffix.size());
+    if (!name.starts_with('.'))
+        return std::nullopt;
+    name.remove_prefix(1);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || !writtenNumber(name.substr(dot + 1)))
+        return std::nullopt;
+    const auto pid = writtenNumber(name.substr(0, dot));
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()))
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// Removes the temporaries left in `folder` by runs that were killed before
+// their rename. A run that may still be going keeps its own: one we may not
+// signal (EPERM) is alive as far as we know.
+void removeLeftoverTemporaries(const fs::path& folder, const std::string& roster)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = temporaryOwner(it->path().filename().string(), roster);
+        if (!owner || ::kill(*owner, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code typeError;
+        if (fs::is_regular_file(it->symlink_status(typeError)))
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Writes all of `data`, at `offset` when one is given, else at the file's
+// position.
+bool writeAll(int fd, const char* data, std::size_t size, std::optional<off_t> offset = std::nullopt)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = offset ? ::pwrite(fd, data, size, *offset) : ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -79,60 +106,44 @@ bool writeAll(int fd, const char* data, std::size_t size)
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+        if (offset)
+            *offset += n;
     }
     return true;
 }
 
-// Reads from `offset` to the end of the file, handing each piece to `sink`.
-template <typename Sink>
-bool readFrom(int fd, off_t offset, std::size_t limit, Sink&& sink)
+// For a folder in which no file can be made (shared read-only) but whose
+// roster may be written: the 512 bytes over the start of the file itself,
+// in one write and without truncating, so that the bytes past 512 stay.
+FileStatus writeInPlace(const fs::path& target, const std::array<char, FileSize>& bytes)
 {
-    char buffer[8192];
-    std::size_t total = 0;
-    while (total < limit) {
-        const std::size_t want = std::min(sizeof buffer, limit - total);
-        const ssize_t n = ::pread(fd, buffer, want, offset + static_cast<off_t>(total));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            return true;
-        if (!sink(buffer, static_cast<std::size_t>(n)))
-            return false;
-        total += static_cast<std::size_t>(n);
-    }
-    return true;
+    FileDescriptor out(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat info {};
+    if (!out.valid() || ::fstat(out.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return writeFailed();
+    if (!writeAll(out.get(), bytes.data(), bytes.size(), 0) || ::fsync(out.get()) != 0 || !out.close())
+        return writeFailed();
+    return {};
 }
 
 }  // namespace
 
 FileStatus LoadPlayers(Roster& roster, const fs::path& file)
 {
-    FileDescriptor in(openForReading(file));
-    if (!in.valid()) {
-        const int error = errno;
+    const FileBytes read = ReadRegularFile(file, FileSize);
+    switch (read.status) {
+    case ReadStatus::Read:
+        roster = DecodeRoster(read.bytes);
+        return {};
+    case ReadStatus::Missing:
         roster = Roster::Default();
-        if (error == ENOENT || error == ENOTDIR)
-            return WritePlayers(roster, file);
-        // It is there but cannot be read: keep it for the player to rescue.
-        return readFailed();
+        return WritePlayers(roster, file);
+    case ReadStatus::Unreadable:
+        break;
     }
-
-    struct stat info {};
-    std::string bytes;
-    const bool read = ::fstat(in.get(), &info) == 0 && S_ISREG(info.st_mode)
-                      && readFrom(in.get(), 0, FileSize, [&](const char* data, std::size_t size) {
-                             bytes.append(data, size);
-                             return true;
-                         });
-    if (!read) {
-        roster = Roster::Default();
-        return readFailed();
-    }
-    roster = DecodeRoster(bytes);
-    return {};
+    // It is there but cannot be read: keep it for the player to rescue.
+    roster = Roster::Default();
+    return readFailed();
 }
 
 FileStatus WritePlayers(const Roster& roster, const fs::path& file)
@@ -157,39 +168,36 @@ FileStatus WritePlayers(const Roster& roster, const fs::path& file, const Before
 
     // The old file's bytes past 512 are kept; a file we may not write, or
     // whose tail we cannot read, is left as it is and the failure reported.
-    FileDescriptor old(openForReading(target));
-    struct stat oldInfo {};
-    if (old.valid()) {
-        if (::fstat(old.get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode) || ::access(target.c_str(), W_OK) != 0)
-            return writeFailed();
-    } else if (errno != ENOENT) {
+    const OpenedFile old = OpenRegularFile(target);
+    if (old.status == ReadStatus::Unreadable || (old.fd.valid() && ::access(target.c_str(), W_OK) != 0))
         return writeFailed();
-    }
 
+    const std::string name = target.filename().string();
+    removeLeftoverTemporaries(folder, name);
+
+    const auto bytes = EncodeRoster(roster);
     TemporaryFile temporary;
     FileDescriptor out;
     for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
-        const fs::path candidate = folder / (target.filename().string() + "." + std::to_string(::getpid()) + "."
-                                             + std::to_string(attempt) + ".tmp");
+        const fs::path candidate = folder / temporaryName(name, ::getpid(), attempt);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             temporary.path = candidate;
             out.reset(fd);
         } else if (errno != EEXIST) {
-            return writeFailed();
+            break;
         }
     }
     if (!out.valid())
-        return writeFailed();
-    if (old.valid())
-        ::fchmod(out.get(), oldInfo.st_mode & 07777);   // best effort: keep the old permissions
+        return old.fd.valid() ? writeInPlace(target, bytes) : writeFailed();
+    if (old.fd.valid())
+        ::fchmod(out.get(), old.info.st_mode & 07777);   // best effort: keep the old permissions
 
-    const auto bytes = EncodeRoster(roster);
     if (!writeAll(out.get(), bytes.data(), bytes.size()))
         return writeFailed();
-    if (old.valid() && oldInfo.st_size > static_cast<off_t>(FileSize)) {
-        const bool copied = readFrom(old.get(), static_cast<off_t>(FileSize),
-                                     static_cast<std::size_t>(oldInfo.st_size) - FileSize,
+    if (old.fd.valid() && old.info.st_size > static_cast<off_t>(FileSize)) {
+        const bool copied = ReadFrom(old.fd.get(), static_cast<off_t>(FileSize),
+                                     static_cast<std::size_t>(old.info.st_size) - FileSize,
                                      [&](const char* data, std::size_t size) { return writeAll(out.get(), data, size); });
         if (!copied)
             return writeFailed();

@@ -1,5 +1,6 @@
 #include "table/frmHelp.h"
 
+#include "accounts/RegularFile.h"
 #include "platform/Platform.h"
 #include "table/frmMain.h"
 
@@ -10,10 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTextCursor>
 
+#include <filesystem>
 #include <new>
+#include <string>
 
 namespace table {
 
@@ -31,19 +33,16 @@ QFont FixedPitchFont()
     return font;
 }
 
-QString HelpFilePath()
+std::filesystem::path HelpFilePath()
 {
-    return platform::NativePath(QString::fromLatin1(HelpFileName));
+    return QFile::encodeName(platform::NativePath(QString::fromLatin1(HelpFileName))).toStdString();
 }
 
-// The file's bytes as text: UTF-8 when they are valid UTF-8, one character
-// per byte otherwise. The box breaks lines at CR LF as the file does.
-QString HelpText(const QByteArray& bytes)
+// The file's bytes as text, one character per byte. The box breaks lines at
+// CR LF as the file does.
+QString HelpText(const std::string& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -91,14 +90,10 @@ bool frmHelp::Load()
 
 bool frmHelp::LoadHelpText()
 {
-    QFile file(HelpFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const accounts::FileBytes file = accounts::ReadRegularFile(HelpFilePath(), HelpSizeLimit);
+    if (file.status != accounts::ReadStatus::Read || !file.complete)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
-    txtHelp->setPlainText(HelpText(bytes));
+    txtHelp->setPlainText(HelpText(file.bytes));
     return true;
 }
 
@@ -130,12 +125,11 @@ void ShowHelpContents(QWidget* parent, platform::Platform& platform)
         platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), ProgramTitleText(),
                                    platform::MessageButtons::Ok);
     };
-    {
-        QFile file(HelpFilePath());
-        if (!file.open(QIODevice::ReadOnly)) {
-            report();
-            return;
-        }
+    // Opened and closed again, only to prove that it opens. A FIFO or a
+    // device in its place is refused at once rather than freezing the game.
+    if (accounts::OpenRegularFile(HelpFilePath()).status != accounts::ReadStatus::Read) {
+        report();
+        return;
     }
     // Owned here, but the parent may take it down with itself while it runs.
     QPointer<frmHelp> help = new frmHelp(parent, platform);

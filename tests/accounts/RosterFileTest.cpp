@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -226,22 +227,36 @@ TEST_F(RosterFile, DataFolderThatCannotBeMadeIsReported)
     EXPECT_EQ(status.message, "Could not write \\DATA\\PLAYERS.DAT.");
 }
 
+// There, but not a file that can be read; a FIFO must not hang start-up.
 TEST_F(RosterFile, UnreadableRosterIsReportedAndNeverReplacedByTheDefault)
 {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type type;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { fs::create_directory(file); }, fs::file_type::directory},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }, fs::file_type::fifo},
+    };
     makeData();
-    fs::create_directory(file);   // there, but not a file that can be read
-    Roster roster = SampleRoster();
-    const FileStatus load = LoadPlayers(roster, file);
-    EXPECT_FALSE(load.ok);
-    EXPECT_EQ(load.message, "Could not read \\DATA\\PLAYERS.DAT.");
-    EXPECT_EQ(roster, Roster::Default()) << "play goes on with the defaults";
-    EXPECT_TRUE(fs::is_directory(file));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        Roster roster = SampleRoster();
+        const FileStatus load = LoadPlayers(roster, file);
+        EXPECT_FALSE(load.ok);
+        EXPECT_EQ(load.message, "Could not read \\DATA\\PLAYERS.DAT.");
+        EXPECT_EQ(roster, Roster::Default()) << "play goes on with the defaults";
+        EXPECT_EQ(fs::status(file).type(), c.type);
 
-    const FileStatus write = WritePlayers(roster, file);
-    EXPECT_FALSE(write.ok);
-    EXPECT_EQ(write.message, "Could not write \\DATA\\PLAYERS.DAT.");
-    EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_TRUE(strayFiles().empty());
+        const FileStatus write = WritePlayers(roster, file);
+        EXPECT_FALSE(write.ok);
+        EXPECT_EQ(write.message, "Could not write \\DATA\\PLAYERS.DAT.");
+        EXPECT_EQ(fs::status(file).type(), c.type);
+        EXPECT_TRUE(strayFiles().empty());
+        fs::remove(file);
+    }
 }
 
 TEST_F(RosterFile, FileWithoutReadPermissionIsReportedAndLeftAlone)
@@ -261,23 +276,116 @@ TEST_F(RosterFile, FileWithoutReadPermissionIsReportedAndLeftAlone)
     EXPECT_EQ(readFile(file), old);
 }
 
-TEST_F(RosterFile, WriteToAReadOnlyFolderFailsAndKeepsTheOldFile)
+// DATA is shared read-only, so no file can be made beside the roster: a
+// roster the user may write is written where it is, one that they may not
+// write, or that is not there, is reported and left as it was.
+TEST_F(RosterFile, ReadOnlyFolderWritesAWritableRosterInPlace)
 {
+    const fs::perms writable = fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::string tail = "kept past 512";
+    struct Case {
+        const char* name;
+        std::optional<std::string> old;   // nullopt: no roster yet
+        fs::perms perms;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"writable roster with a tail", Encoded(Roster::Default()) + tail, writable, true},
+        {"writable short roster", Encoded(Roster::Default()).substr(0, 100), writable, true},
+        {"read-only roster", Encoded(Roster::Default()), readOnly, false},
+        {"no roster", std::nullopt, writable, false},
+    };
     makeData();
-    const std::string old = Encoded(SampleRoster());
-    writeFile(file, old);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                              | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // The file itself is writable by everyone: only the folder refuses.
-    fs::permissions(file, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
-    const std::optional<bool> refused = runUnprivileged([&] {
-        const FileStatus status = WritePlayers(Roster::Default(), file);
-        return !status.ok && status.message == WriteFailedMessage;
-    });
-    ASSERT_TRUE(refused.has_value()) << "could not switch to an unprivileged user";
-    EXPECT_TRUE(*refused);
-    EXPECT_EQ(readFile(file), old);
-    EXPECT_TRUE(strayFiles().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(data, fs::perms::owner_all);
+        fs::remove(file);
+        if (c.old) {
+            writeFile(file, *c.old);
+            fs::permissions(file, c.perms);
+        }
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                  | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        const std::optional<bool> asExpected = runUnprivileged([&] {
+            Roster roster = SampleRoster();
+            const FileStatus status = SavePlayers(roster, 480, 7, 5, file);
+            return c.written ? status.ok : !status.ok && status.message == WriteFailedMessage;
+        });
+        ASSERT_TRUE(asExpected.has_value()) << "could not switch to an unprivileged user";
+        EXPECT_TRUE(*asExpected);
+        if (!c.old) {
+            EXPECT_FALSE(fs::exists(file));
+        } else if (!c.written) {
+            EXPECT_EQ(readFile(file), *c.old);
+        } else {
+            Roster saved = SampleRoster();
+            saved.PlayerMoney[3] = 515;
+            const std::string expected = Encoded(saved) + (c.old->size() > FileSize ? tail : "");
+            EXPECT_EQ(readFile(file), expected);
+            EXPECT_EQ(fs::status(file).permissions(), c.perms);
+        }
+        EXPECT_TRUE(strayFiles().empty());
+    }
+}
+
+// A run killed between writing its temporary and the rename leaves the
+// temporary behind; the next write removes those of runs that have ended,
+// and nothing else. Run as well by a user who may not signal the test's own
+// (live) process.
+TEST_F(RosterFile, WriteRemovesLeftoverTemporariesOfEndedRunsOnly)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string dead = std::to_string(ended);
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {
+        "PLAYERS.DAT." + dead + ".0.tmp",
+        "PLAYERS.DAT." + dead + ".42.tmp",
+    };
+    const std::vector<std::string> kept = {
+        "PLAYERS.DAT." + alive + ".0.tmp",   // a run still going
+        "PLAYERS.DAT." + dead + ".tmp",
+        "PLAYERS.DAT." + dead + "..tmp",
+        "PLAYERS.DAT." + dead + ".0.tmp.old",
+        "PLAYERS.DAT." + dead + ".0.TMP",
+        "PLAYERS.DAT." + dead + ".x.tmp",
+        "PLAYERS.DAT." + dead + ".-1.tmp",
+        "PLAYERS.DAT.0" + dead + ".0.tmp",
+        "PLAYERS.DAT.+" + dead + ".0.tmp",
+        "PLAYERS.DAT.0.0.tmp",
+        "PLAYERS.DAT." + std::to_string((1LL << 32) + ended) + ".0.tmp",   // not a pid, though it wraps to one
+        "PLAYERS.DAT.." + dead + ".0.tmp",
+        "players.dat." + dead + ".0.tmp",
+        "OTHER.DAT." + dead + ".0.tmp",
+        "XPLAYERS.DAT." + dead + ".0.tmp",
+    };
+    const std::string folderLikeATemporary = "PLAYERS.DAT." + dead + ".1.tmp";
+
+    for (const bool unprivileged : {false, true}) {
+        SCOPED_TRACE(unprivileged ? "unprivileged" : "as the test user");
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        makeData(fs::perms::all);
+        for (const auto& names : {removed, kept})
+            for (const std::string& name : names)
+                writeFile(data / name, "leftover");
+        fs::create_directory(data / folderLikeATemporary);
+
+        const auto write = [&] { return WritePlayers(SampleRoster(), file).ok; };
+        const std::optional<bool> written = unprivileged ? runUnprivileged(write) : std::optional<bool>(write());
+        ASSERT_TRUE(written.has_value()) << "could not switch to an unprivileged user";
+        EXPECT_TRUE(*written);
+        for (const std::string& name : removed)
+            EXPECT_FALSE(fs::exists(data / name)) << name;
+        for (const std::string& name : kept)
+            EXPECT_TRUE(fs::exists(data / name)) << name;
+        EXPECT_TRUE(fs::is_directory(data / folderLikeATemporary));
+        EXPECT_EQ(readFile(file), Encoded(SampleRoster()));
+    }
 }
 
 TEST_F(RosterFile, WriteToAReadOnlyFileFailsAndKeepsIt)

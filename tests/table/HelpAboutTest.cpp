@@ -20,13 +20,49 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 using namespace dialog_testing;
+
+namespace {
+
+// Once a reader has waited on the FIFO at `path` for a while, opens and
+// closes its writing end over and over, so that the reader sees the end of
+// the file: a reader that should never have waited then fails its test
+// instead of hanging the whole binary.
+class FifoUnblocker {
+public:
+    explicit FifoUnblocker(const QString& path)
+        : thread_([path = QFile::encodeName(path).toStdString()](std::stop_token stop) {
+              std::mutex mutex;
+              std::condition_variable_any wake;
+              std::unique_lock lock(mutex);
+              std::chrono::milliseconds patience(3000);
+              while (!wake.wait_for(lock, stop, patience, [&] { return stop.stop_requested(); })) {
+                  if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                      ::close(fd);
+                  patience = std::chrono::milliseconds(10);
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread thread_;
+};
+
+}  // namespace
 
 class HelpAboutTest : public TableTest {
 protected:
@@ -89,20 +125,40 @@ TEST_F(HelpAboutTest, UnreadableHelpGivesTheMessageAndNoWindowUntilTheFileIsBack
              QFile::remove(HelpPath());
              QDir().mkpath(HelpPath());
          }},
+        {"a FIFO in its place", [&] {
+             QFile::remove(HelpPath());
+             ASSERT_EQ(::mkfifo(QFile::encodeName(HelpPath()).constData(), 0666), 0);
+         }},
+        {"a device in its place", [&] {
+             QFile::remove(HelpPath());
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), HelpPath()));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.damage();
-        EXPECT_EQ(HelpContents(), std::nullopt);
+        {
+            FifoUnblocker guard(HelpPath());
+            EXPECT_EQ(HelpContents(), std::nullopt);
+        }
         ExpectOneHelpMessage();
 
         // Put back while the program runs, it shows at the next command.
+        QFile::remove(HelpPath());
         QDir(HelpPath()).removeRecursively();
         QDir().mkpath(PathOf(QStringLiteral("DATA")));
         WriteHelp(original);
         EXPECT_EQ(HelpContents(), QString::fromLatin1(original).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_TRUE(fake.messages.empty());
     }
+}
+
+TEST_F(HelpAboutTest, HelpFileTooLargeToHoldGivesTheMessage)
+{
+    QFile file(HelpPath());
+    ASSERT_TRUE(file.resize(static_cast<qint64>(table::HelpSizeLimit) + 1));   // sparse: costs no disk
+    EXPECT_EQ(HelpContents(), std::nullopt);
+    ExpectOneHelpMessage();
 }
 
 TEST_F(HelpAboutTest, HelpFileWithoutReadPermissionGivesTheMessage)
@@ -128,7 +184,7 @@ TEST_F(HelpAboutTest, BoxShowsTheWholeFileWithItsLineBreaks)
          5},
         {"no final line end", "one\r\ntwo", "one\ntwo", 2},
         {"ANSI byte", "Caf\xe9\r\n", QStringLiteral("Caf\u00e9\n"), 2},
-        {"UTF-8", "Caf\xc3\xa9", QStringLiteral("Caf\u00e9"), 1},
+        {"UTF-8 bytes, one character each", "Caf\xc3\xa9", QStringLiteral("Caf\u00c3\u00a9"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,74 @@
+#pragma once
+
+// Reading a file that must be an ordinary file on disk. A FIFO, a device or
+// a folder in its place is refused at once: opening a FIFO for reading waits
+// for a writer, and a device may never end, so either would freeze the
+// program.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace accounts {
+
+// Owns one open file descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other)
+            reset(other.release());
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { reset(-1); }
+
+    void reset(int fd);
+    int release();
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now so that a failing close (a deferred write error) is seen.
+    bool close();
+
+private:
+    int fd_;
+};
+
+enum class ReadStatus {
+    Read,
+    Missing,      // neither the file nor its folder is there
+    Unreadable,   // there, but no permission, or not a regular file
+};
+
+struct OpenedFile {
+    FileDescriptor fd;   // valid only when status is Read
+    ReadStatus status = ReadStatus::Unreadable;
+    struct stat info {};
+};
+
+// Opens `path` (symbolic links followed) for reading when it is a regular
+// file. Never waits.
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
+
+struct FileBytes {
+    ReadStatus status = ReadStatus::Unreadable;
+    std::string bytes;       // at most the limit's worth, from the start
+    bool complete = false;   // the file ends within `bytes`
+};
+
+// OpenRegularFile, then the file's first `limit` bytes.
+FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+// Reads from `offset` up to `limit` bytes or the end of the file, handing
+// each piece to `sink`; false on a read error or when `sink` says stop.
+using ByteSink = std::function<bool(const char* data, std::size_t size)>;
+bool ReadFrom(int fd, off_t offset, std::size_t limit, const ByteSink& sink);
+
+}  // namespace accounts
