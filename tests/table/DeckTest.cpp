@@ -212,6 +212,7 @@ TEST_F(DeckTest, BackThatCannotBeLoadedShowsNoWindowAndStoresNothing)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write("BM not a picture");
          }},
+        {4, [](const QString& path) { CutInHalf(path); }},
         {6, [](const QString& path) {
              QFile::remove(path);
              QDir().mkpath(path);

@@ -507,13 +507,14 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
     struct Case {
         const char* name;
         bool roster;           // a roster on disk before start (Ann, back 3)
-        const char* damage;    // the card back that is removed or spoilt
-        bool garbage;          // spoilt rather than removed
+        const char* back;      // the card back that cannot be loaded
+        BadBack how;
     };
     const Case cases[] = {
-        {"no roster, back 1 missing", false, "BMP/BACK01.BMP", false},
-        {"the player's back 3 missing", true, "BMP/BACK03.BMP", false},
-        {"the player's back 3 not a picture", true, "BMP/BACK03.BMP", true},
+        {"no roster, back 1 missing", false, "BMP/BACK01.BMP", BadBack::Missing},
+        {"the player's back 3 missing", true, "BMP/BACK03.BMP", BadBack::Missing},
+        {"the player's back 3 not a picture", true, "BMP/BACK03.BMP", BadBack::NotAPicture},
+        {"the player's back 3 cut short", true, "BMP/BACK03.BMP", BadBack::CutShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -522,14 +523,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         if (c.roster)
             WriteRoster(Ann(135));
         const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
-        const QString damaged = PathOf(c.damage);
-        const QString kept = damaged + ".kept";
-        ASSERT_TRUE(QFile::rename(damaged, kept));
-        if (c.garbage) {
-            QFile file(damaged);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("not a picture");
-        }
+        SpoilBack(c.back, c.how);
 
         window = std::make_unique<table::frmMain>(fake, program);
         EXPECT_THROW(window->Load(), ProgramEnded);
@@ -549,8 +543,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         EXPECT_EQ(after.size(), 512u);
 
         window.reset();
-        QFile::remove(damaged);
-        ASSERT_TRUE(QFile::rename(kept, damaged));
+        RestoreBack(c.back);
     }
 }
 
@@ -573,12 +566,13 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
         std::int32_t purse;
         std::int32_t handsPlayed;
     };
-    auto removeBack = [this] { ASSERT_TRUE(QFile::rename(PathOf("BMP/BACK01.BMP"), PathOf("BMP/BACK01.kept"))); };
+    BadBack how = BadBack::Missing;
+    auto spoilBack = [&] { SpoilBack("BMP/BACK01.BMP", how); };
     const std::vector<Case> cases{
         // The 9 credits at $5 go back to the purse with the game choice.
         {"game choice",
          [&] {
-             removeBack();
+             spoilBack();
              w().ChooseGame(2, 0);
          },
          450 + 45, 1},
@@ -586,7 +580,7 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
         // cards face down: the hand was never counted, its stake goes back.
         {"deal",
          [&] {
-             removeBack();
+             spoilBack();
              Strip(1);
          },
          450 + 45, 1},
@@ -595,43 +589,47 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
         {"draw",
          [&] {
              DealLosingHand(1);
-             removeBack();
+             spoilBack();
              Strip(3);
          },
          450 + 40, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Start();
-        w().ChooseGame(1, 2);
-        Buy(2);  // 5 credits, $25
-        // One hand played since the roster was last written.
-        DealLosingHand(1);
-        Deal({3, 20, 36, 51, 6});
-        Strip(3);
-        Buy(2);
-        ASSERT_EQ(program.Credits, 9);
-        ASSERT_EQ(program.Money, 450);
-        const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+        for (BadBack bad : {BadBack::Missing, BadBack::CutShort}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(bad == BadBack::Missing ? "back missing" : "back cut short");
+            how = bad;
+            Start();
+            w().ChooseGame(1, 2);
+            Buy(2);  // 5 credits, $25
+            // One hand played since the roster was last written.
+            DealLosingHand(1);
+            Deal({3, 20, 36, 51, 6});
+            Strip(3);
+            Buy(2);
+            ASSERT_EQ(program.Credits, 9);
+            ASSERT_EQ(program.Money, 450);
+            const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
 
-        EXPECT_THROW(c.fail(), ProgramEnded);
-        ASSERT_EQ(fake.messages.size(), 1u);
-        EXPECT_EQ(fake.messages[0].text, "Could not open \\BMP\\BACK??.BMP.");
-        EXPECT_EQ(fake.messages[0].title, "Dunhaven's Video Poker v1.0");
-        EXPECT_TRUE(fake.log.last().startsWith("end "));
-        const auto message = fake.log.indexOf("message Could not open \\BMP\\BACK??.BMP.");
-        EXPECT_GE(message, 0);
-        EXPECT_LT(message, fake.log.size() - 1);
-        const std::string after = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
-        EXPECT_NE(after, before);
-        const accounts::Roster saved = accounts::DecodeRoster(after);
-        EXPECT_EQ(saved.PlayerMoney[0], c.purse);
-        EXPECT_EQ(saved.PlayerStats[0][0], c.handsPlayed);
+            EXPECT_THROW(c.fail(), ProgramEnded);
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_EQ(fake.messages[0].text, "Could not open \\BMP\\BACK??.BMP.");
+            EXPECT_EQ(fake.messages[0].title, "Dunhaven's Video Poker v1.0");
+            EXPECT_TRUE(fake.log.last().startsWith("end "));
+            const auto message = fake.log.indexOf("message Could not open \\BMP\\BACK??.BMP.");
+            EXPECT_GE(message, 0);
+            EXPECT_LT(message, fake.log.size() - 1);
+            const std::string after = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+            EXPECT_NE(after, before);
+            const accounts::Roster saved = accounts::DecodeRoster(after);
+            EXPECT_EQ(saved.PlayerMoney[0], c.purse);
+            EXPECT_EQ(saved.PlayerStats[0][0], c.handsPlayed);
 
-        window.reset();
-        program = {};
-        fake.messages.clear();
-        ASSERT_TRUE(QFile::rename(PathOf("BMP/BACK01.kept"), PathOf("BMP/BACK01.BMP")));
-        QFile::remove(PathOf("DATA/PLAYERS.DAT"));
+            window.reset();
+            program = {};
+            fake.messages.clear();
+            RestoreBack("BMP/BACK01.BMP");
+            QFile::remove(PathOf("DATA/PLAYERS.DAT"));
+        }
     }
 }

@@ -318,30 +318,50 @@ TEST_F(PlayCashOutTest, TheFirstCreditPressEndsTheAnimationForGood)
     }
 }
 
-// The back gone while the joker wanders: the tick that moves the joker shows
-// the message and ends the program, the roster written on the way out.
-TEST_F(PlayCashOutTest, AMissingBackDuringTheAnimationEndsTheProgram)
+// The back gone or spoilt while the joker wanders: the tick that moves the
+// joker, or the credit press that ends the animation, shows the message and
+// ends the program, the roster written on the way out.
+TEST_F(PlayCashOutTest, ABackThatCannotBeLoadedDuringTheAnimationEndsTheProgram)
 {
-    Start();
-    fake.draws = {0.3, 0.3, 0.7};  // slots 2, 2, 4
-    w().tmrAnimate_Timer();
-    ASSERT_TRUE(QFile::remove(PathOf("BMP/BACK01.BMP")));
-    w().tmrAnimate_Timer();  // same slot: no back needed
-    EXPECT_TRUE(fake.messages.empty());
-    // A change in memory since the roster was last written.
-    program.roster.PlayerStats[16][0] = 4;
-    program.Money = 480;
-    EXPECT_THROW(w().tmrAnimate_Timer(), ProgramEnded);
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Could not open \\BMP\\BACK??.BMP.");
-    EXPECT_EQ(fake.messages[0].title, "Dunhaven's Video Poker v1.0");
-    EXPECT_EQ(fake.messages[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_FALSE(w().tmrAnimate->isActive());
-    EXPECT_EQ(fake.log.last(), "end 1");
-    // The joker did not move.
-    EXPECT_EQ(CardShown(2), Face(53));
-    EXPECT_NE(CardShown(4), Face(53));
-    const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
-    EXPECT_EQ(saved.PlayerStats[16][0], 4);
-    EXPECT_EQ(saved.PlayerMoney[0], 480);
+    struct Case {
+        const char* name;
+        BadBack how;
+        std::function<void()> loadBack;
+    };
+    const std::vector<Case> cases{
+        {"a tick, the back missing", BadBack::Missing, [this] { w().tmrAnimate_Timer(); }},
+        {"a tick, the back cut short", BadBack::CutShort, [this] { w().tmrAnimate_Timer(); }},
+        {"a credit press, the back missing", BadBack::Missing, [this] { Buy(1); }},
+        {"a credit press, the back cut short", BadBack::CutShort, [this] { Buy(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        QFile::remove(PathOf("DATA/PLAYERS.DAT"));
+        Start();
+        fake.draws = {0.3, 0.3, 0.7};  // slots 2, 2, 4
+        w().tmrAnimate_Timer();
+        SpoilBack("BMP/BACK01.BMP", c.how);
+        w().tmrAnimate_Timer();  // same slot: no back needed
+        EXPECT_TRUE(fake.messages.empty());
+        // A change in memory since the roster was last written.
+        program.roster.PlayerStats[16][0] = 4;
+        program.Money = 480;
+        EXPECT_THROW(c.loadBack(), ProgramEnded);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, "Could not open \\BMP\\BACK??.BMP.");
+        EXPECT_EQ(fake.messages[0].title, "Dunhaven's Video Poker v1.0");
+        EXPECT_EQ(fake.messages[0].buttons, platform::MessageButtons::Ok);
+        EXPECT_FALSE(w().tmrAnimate->isActive());
+        EXPECT_EQ(fake.log.last(), "end 1");
+        // The joker did not move, and no credit was bought.
+        EXPECT_EQ(CardShown(2), Face(53));
+        EXPECT_NE(CardShown(4), Face(53));
+        EXPECT_EQ(program.Credits, 0);
+        const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
+        EXPECT_EQ(saved.PlayerStats[16][0], 4);
+        EXPECT_EQ(saved.PlayerMoney[0], 480);
+        window.reset();
+        RestoreBack("BMP/BACK01.BMP");
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ protected:
     {
         w().picCashOut_MouseDown();
         w().picCashOut_MouseUp();
+    }
+
+    // The ways a card back cannot be loaded. SpoilBack keeps the shipped file
+    // beside it until RestoreBack.
+    enum class BadBack { Missing, NotAPicture, CutShort };
+
+    static void CutInHalf(const QString& path)
+    {
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
+    }
+
+    void SpoilBack(const char* file, BadBack how)
+    {
+        const QString path = PathOf(QString::fromLatin1(file));
+        ASSERT_TRUE(QFile::copy(path, path + QStringLiteral(".kept")));
+        if (how == BadBack::CutShort) {
+            CutInHalf(path);
+            return;
+        }
+        ASSERT_TRUE(QFile::remove(path));
+        if (how == BadBack::NotAPicture) {
+            QFile spoilt(path);
+            ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+            spoilt.write("not a picture");
+        }
+    }
+
+    void RestoreBack(const char* file)
+    {
+        const QString path = PathOf(QString::fromLatin1(file));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".kept"), path));
     }
 
     static void CopyTree(const QString& from, const QString& to)

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QKeyEvent>
@@ -118,6 +119,14 @@ void frmChangeEdit::BuildControls()
 
     QObject::connect(lstPlayers, &QListWidget::currentRowChanged, this, [this] { lstPlayers_Click(); });
     QObject::connect(lstMoney, &QListWidget::currentRowChanged, this, [this] { lstMoney_Click(); });
+    // Even a single-selection list lets Ctrl+click, Ctrl+Space or a click
+    // below the rows take the highlight off its row; the dialog always has
+    // a chosen row, so the highlight goes straight back to it.
+    for (QListWidget* list : {lstPlayers, lstMoney})
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+            if (list->selectedItems().isEmpty())
+                list->setCurrentRow(EditIndex);
+        });
     for (int i = 0; i < 2; ++i) {
         QObject::connect(cmdEdit[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdEdit_Click(i); });
         QObject::connect(cmdOkCancel[static_cast<std::size_t>(i)], &QPushButton::clicked, this,

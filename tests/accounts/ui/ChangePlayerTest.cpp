@@ -106,6 +106,75 @@ TEST_F(ChangePlayerTest, TheTwoListsKeepToOneRow)
     EXPECT_EQ(dialog->EditIndex, 1);
 }
 
+// Whatever the mouse and the keys do, each list has one selected row, the same
+// in both; Ctrl never takes the highlight off.
+TEST_F(ChangePlayerTest, NoClickOrKeyLeavesAListWithoutItsRow)
+{
+    using Mods = Qt::KeyboardModifiers;
+    auto click = [](QListWidget* list, int row, Mods mods = {}) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, rect.center());
+    };
+    auto clickBelowTheRows = [](QListWidget* list, Mods mods = {}) {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        ASSERT_LT(last.bottom() + 1, list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, {last.center().x(), last.bottom() + 1});
+    };
+    auto keys = [](QListWidget* list, std::initializer_list<std::pair<Qt::Key, Mods>> presses) {
+        for (const auto& [key, mods] : presses)
+            QTest::keyClick(list, key, mods);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(frmChangeEdit&)> act;
+        int row;  // where both lists stand afterwards
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+click on the selected name", [&](frmChangeEdit& d) { click(d.lstPlayers, 1, Qt::ControlModifier); }, 1},
+        {"Ctrl+click on the selected purse", [&](frmChangeEdit& d) { click(d.lstMoney, 1, Qt::ControlModifier); }, 1},
+        {"Ctrl+click on another name", [&](frmChangeEdit& d) { click(d.lstPlayers, 3, Qt::ControlModifier); }, 3},
+        {"Ctrl+click twice on a purse",
+         [&](frmChangeEdit& d) {
+             click(d.lstMoney, 4, Qt::ControlModifier);
+             click(d.lstMoney, 4, Qt::ControlModifier);
+         },
+         4},
+        {"a click on a purse", [&](frmChangeEdit& d) { click(d.lstMoney, 0); }, 0},
+        {"a click below the names", [&](frmChangeEdit& d) { clickBelowTheRows(d.lstPlayers); }, 1},
+        {"a Ctrl+click below the purses",
+         [&](frmChangeEdit& d) { clickBelowTheRows(d.lstMoney, Qt::ControlModifier); }, 1},
+        {"Ctrl+Space in the names", [&](frmChangeEdit& d) { keys(d.lstPlayers, {{Qt::Key_Space, Qt::ControlModifier}}); }, 1},
+        {"Ctrl+Space in the purses", [&](frmChangeEdit& d) { keys(d.lstMoney, {{Qt::Key_Space, Qt::ControlModifier}}); }, 1},
+        {"Ctrl+Down, then Ctrl+Space in the names",
+         [&](frmChangeEdit& d) {
+             keys(d.lstPlayers, {{Qt::Key_Down, Qt::ControlModifier}, {Qt::Key_Space, Qt::ControlModifier}});
+         },
+         2},
+        {"Down, Down in the purses", [&](frmChangeEdit& d) { keys(d.lstMoney, {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}}); }, 3},
+        {"End in the names", [&](frmChangeEdit& d) { keys(d.lstPlayers, {{Qt::Key_End, {}}}); }, 4},
+        {"Home, then Up in the purses", [&](frmChangeEdit& d) { keys(d.lstMoney, {{Qt::Key_Home, {}}, {Qt::Key_Up, {}}}); }, 0},
+        {"Space in the names", [&](frmChangeEdit& d) { keys(d.lstPlayers, {{Qt::Key_Space, {}}}); }, 1},
+    };
+    program.roster.CurrentPlayer = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = OpenChangeEdit();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        c.act(*dialog);
+        for (QListWidget* list : {dialog->lstPlayers, dialog->lstMoney}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            EXPECT_EQ(selected.size(), 1);
+            if (!selected.isEmpty()) {
+                EXPECT_EQ(list->row(selected[0]), c.row);
+            }
+            EXPECT_EQ(list->currentRow(), c.row);
+        }
+        EXPECT_EQ(dialog->EditIndex, c.row);
+    }
+}
+
 TEST_F(ChangePlayerTest, DeleteEmptiesTheSelectedRowAndKeepsTheSelection)
 {
     auto dialog = OpenChangeEdit();
