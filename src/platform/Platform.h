@@ -11,6 +11,12 @@ namespace platform {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// Puts what the program has drawn since the last paint (pictures, labels) on
+// the screen at once, handling no other event. Drawing reaches the screen at
+// the next paint of the event loop; a step that holds the loop back must call
+// this before it blocks, or the player sees nothing of what it drew.
+void FlushDrawing();
+
 // The services of the window system that the game is written against. The
 // program runs on QtPlatform; the tests replace it with a double that owns a
 // fake clock, scripted random draws and recorded sounds and messages.
@@ -29,8 +35,14 @@ public:
     virtual void Reseed() = 0;
     virtual double Rnd() = 0;
 
-    // Plays a WAV file to its end; false when it could not be played.
-    virtual bool PlayWav(const QString& path) = 0;
+    // Plays a WAV file to its end; false when it could not be played. No
+    // window event, a repaint included, is handled while it plays, so what
+    // the program has drawn is put on the screen first.
+    bool PlayWav(const QString& path)
+    {
+        FlushDrawing();
+        return PlayWavFile(path);
+    }
 
     // A system message box with the exclamation icon.
     virtual MessageAnswer ShowSystemMessage(QWidget* parent, const QString& text, const QString& title,
@@ -48,6 +60,9 @@ public:
     // Ends the program at once, from wherever it is called: nothing of the
     // interrupted step runs afterwards.
     [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+
+protected:
+    virtual bool PlayWavFile(const QString& path) = 0;
 };
 
 // Waits the given seconds on the clock while handling window events. Zero or

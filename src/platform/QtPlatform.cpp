@@ -22,11 +22,18 @@ QScreen* Screen()
 {
     return QGuiApplication::primaryScreen();
 }
+
+// Long enough to keep the sound device across a deal or a cash-out count,
+// short enough that an idle table costs the processor nothing.
+constexpr int AudioIdleMs = 1000;
 }  // namespace
 
 QtPlatform::QtPlatform()
     : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
 {
+    audioIdle_.setSingleShot(true);
+    audioIdle_.setInterval(AudioIdleMs);
+    QObject::connect(&audioIdle_, &QTimer::timeout, [this] { wavPlayer_.Close(); });
 }
 
 double QtPlatform::SecondsSinceMidnight()
@@ -57,9 +64,12 @@ double QtPlatform::Rnd()
     return random_.Next();
 }
 
-bool QtPlatform::PlayWav(const QString& path)
+bool QtPlatform::PlayWavFile(const QString& path)
 {
-    return wavPlayer_.Play(QFile::encodeName(path).toStdString());
+    const bool played = wavPlayer_.Play(QFile::encodeName(path).toStdString());
+    if (wavPlayer_.DeviceOpen())
+        audioIdle_.start();
+    return played;
 }
 
 MessageAnswer QtPlatform::ShowSystemMessage(QWidget* parent, const QString& text, const QString& title,

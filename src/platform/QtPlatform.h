@@ -4,6 +4,8 @@
 #include "platform/RandomGenerator.h"
 #include "platform/WavPlayer.h"
 
+#include <QTimer>
+
 namespace platform {
 
 // The platform of the running program: Qt's event loop and screen, SDL2
@@ -16,7 +18,6 @@ public:
     void HandleEvents(double maxWaitSeconds) override;
     void Reseed() override;
     double Rnd() override;
-    bool PlayWav(const QString& path) override;
     MessageAnswer ShowSystemMessage(QWidget* parent, const QString& text, const QString& title,
                                     MessageButtons buttons) override;
     QSize ScreenTwips() override;
@@ -26,9 +27,14 @@ public:
     void EnterProgramFolder() override;
     [[noreturn]] void EndProgram(int exitCode) override;
 
+protected:
+    bool PlayWavFile(const QString& path) override;
+
 private:
     RandomGenerator random_;
     WavPlayer wavPlayer_;
+    // Closes the sound device once the sounds have stopped for a while.
+    QTimer audioIdle_;
 };
 
 }  // namespace platform

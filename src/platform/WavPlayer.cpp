@@ -3,17 +3,35 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 namespace platform {
 
-bool WaitForEmptyQueue(const std::function<std::uint32_t()>& queuedBytes, std::uint32_t limitMs)
+namespace {
+
+// The device takes a buffer at a time, so a sound waits up to one buffer
+// before it starts: 256 samples are some 12 ms at the sounds' rate, small
+// enough for a card's sound, large enough for a busy desktop.
+constexpr Uint16 BufferSamples = 256;
+// What a device may lag behind before it counts as stalled.
+constexpr double StallMs = 2000.0;
+
+struct WavFree {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, std::uint32_t limitMs)
 {
     const Uint64 start = SDL_GetTicks64();
-    while (queuedBytes() > 0) {
+    while (!done()) {
         if (SDL_GetTicks64() - start >= limitMs)
             return false;
-        SDL_Delay(2);
+        SDL_Delay(1);
     }
     return true;
 }
@@ -22,8 +40,38 @@ WavPlayer::WavPlayer() = default;
 
 WavPlayer::~WavPlayer()
 {
+    Close();
     if (audio_ == Audio::Ready)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void WavPlayer::Close()
+{
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+bool WavPlayer::Open(const Format& wanted)
+{
+    // A device lost meanwhile (unplugged) is stopped for good.
+    if (device_ != 0 && format_ == wanted && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED)
+        return true;
+    Close();
+    // Opened in the file's own format, so nothing is converted; the sounds
+    // of the game share one format, so this happens once per opening.
+    SDL_AudioSpec request{};
+    request.freq = wanted.freq;
+    request.format = wanted.sampleFormat;
+    request.channels = wanted.channels;
+    request.samples = BufferSamples;
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &request, &obtained, 0);
+    if (device_ == 0)
+        return false;
+    format_ = {obtained.freq, obtained.format, obtained.channels};
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 bool WavPlayer::Play(const std::string& path)
@@ -39,38 +87,43 @@ bool WavPlayer::Play(const std::string& path)
         return false;
 
     SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
+    Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(path.c_str(), &spec, &raw, &length) == nullptr)
+        return false;
+    const std::unique_ptr<Uint8, WavFree> sound(raw);
+    if (length == 0)
+        return true;
+    if (!Open({spec.freq, spec.format, spec.channels}))
         return false;
 
-    // Small buffers keep a short sound short; the device converts nothing,
-    // it is opened in the file's own format.
-    spec.samples = 512;
-    spec.callback = nullptr;
-    SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
-    if (device == 0) {
-        SDL_FreeWAV(buffer);
+    SDL_ClearQueuedAudio(device_);
+    if (SDL_QueueAudio(device_, sound.get(), length) != 0) {
+        Close();
         return false;
     }
-    const bool queued = SDL_QueueAudio(device, buffer, length) == 0;
-    SDL_FreeWAV(buffer);
-    if (!queued) {
-        SDL_CloseAudioDevice(device);
+    const double bytesPerMs =
+        format_.freq * static_cast<double>(format_.channels) * (SDL_AUDIO_BITSIZE(format_.sampleFormat) / 8) / 1000.0;
+    const double soundMs = bytesPerMs > 0.0 ? length / bytesPerMs : 0.0;
+    const SDL_AudioDeviceID device = device_;
+    const auto queued = [device] { return SDL_GetQueuedAudioSize(device); };
+    // The sound starts when the device takes its first buffer and ends its
+    // length later by the clock; the device may also run a little fast or
+    // slow, so the queue must be empty too.
+    using Clock = std::chrono::steady_clock;
+    const Uint64 queuedAt = SDL_GetTicks64();
+    bool played = WaitUntil([&] { return queued() < length; }, static_cast<std::uint32_t>(StallMs));
+    const auto end = Clock::now() + std::chrono::duration<double, std::milli>(soundMs);
+    const double leftMs = soundMs + StallMs - static_cast<double>(SDL_GetTicks64() - queuedAt);
+    played = played && WaitUntil([&] { return queued() == 0; },
+                                 static_cast<std::uint32_t>(std::clamp(leftMs, 0.0, double{UINT32_MAX})));
+    if (!played) {
+        // A stalled device is given up; the next sound opens a fresh one.
+        Close();
         return false;
     }
-    SDL_PauseAudioDevice(device, 0);
-    const Uint64 bytesPerSecond =
-        Uint64{static_cast<Uint32>(obtained.freq)} * obtained.channels * (SDL_AUDIO_BITSIZE(obtained.format) / 8);
-    const Uint64 soundMs = bytesPerSecond > 0 ? Uint64{length} * 1000 / bytesPerSecond : 0;
-    const bool played = WaitForEmptyQueue([device] { return SDL_GetQueuedAudioSize(device); },
-                                          static_cast<std::uint32_t>(std::min<Uint64>(soundMs + 2000, UINT32_MAX)));
-    // The last buffer has left the queue but is still sounding.
-    if (played && obtained.freq > 0)
-        SDL_Delay(static_cast<Uint32>(obtained.samples * 1000 / obtained.freq));
-    SDL_CloseAudioDevice(device);
-    return played;
+    std::this_thread::sleep_until(end);
+    return true;
 }
 
 }  // namespace platform

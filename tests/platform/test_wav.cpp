@@ -71,16 +71,44 @@ TEST_F(WavPlayerTest, FailsAtOnceForAMissingFileOrOneThatIsNotAWav)
     }
 }
 
-TEST(WaitForEmptyQueueTest, ReturnsWhenTheQueueEmptiesOrTheDeviceStalls)
+TEST_F(WavPlayerTest, ReadsTheFileAnewAtEveryPlay)
+{
+    // The device stays open between the plays; the file is what counts, its
+    // format too.
+    const std::string path = Write("tone.wav", Wav(0.05));
+    EXPECT_TRUE(player_.Play(path));
+    EXPECT_TRUE(player_.DeviceOpen());
+    Write("tone.wav", Wav(0.4, 44100));
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_TRUE(player_.Play(path));
+    EXPECT_GE(wall.elapsed(), 380);
+    QFile::remove(QString::fromStdString(path));
+    EXPECT_FALSE(player_.Play(path));
+}
+
+TEST_F(WavPlayerTest, PlaysAgainAfterTheDeviceWasClosed)
+{
+    const std::string path = Write("tone.wav", Wav(0.2));
+    EXPECT_TRUE(player_.Play(path));
+    player_.Close();
+    EXPECT_FALSE(player_.DeviceOpen());
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_TRUE(player_.Play(path));
+    EXPECT_GE(wall.elapsed(), 190);
+}
+
+TEST(WaitUntilTest, ReturnsWhenDoneOrWhenTheDeviceStalls)
 {
     int polls = 0;
-    EXPECT_TRUE(platform::WaitForEmptyQueue([&] { return ++polls < 4 ? 512u : 0u; }, 1000));
+    EXPECT_TRUE(platform::WaitUntil([&] { return ++polls >= 4; }, 1000));
     EXPECT_EQ(polls, 4);
 
     // A device that never takes the last bytes: the wait gives up at its limit.
     QElapsedTimer wall;
     wall.start();
-    EXPECT_FALSE(platform::WaitForEmptyQueue([] { return 512u; }, 150));
+    EXPECT_FALSE(platform::WaitUntil([] { return false; }, 150));
     EXPECT_GE(wall.elapsed(), 145);
     EXPECT_LT(wall.elapsed(), 1000);
 }

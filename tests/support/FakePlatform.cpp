@@ -1,6 +1,10 @@
 #include "FakePlatform.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <QFileInfo>
 
 #include <cmath>
@@ -52,9 +56,27 @@ double FakePlatform::Rnd()
     return random_.Next();
 }
 
-bool FakePlatform::PlayWav(const QString& path)
+void FakePlatform::RecordScreen(const QString& sound)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowHandle() == nullptr || window->inherits("QMenu"))
+            continue;
+        // The offscreen window system shows the window's backing store; a
+        // widget's grab paints it afresh from what was drawn.
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage drawn = window->grab().toImage();
+        screenAtSound.push_back({sound, shown.convertToFormat(QImage::Format_RGB32),
+                                 drawn.convertToFormat(QImage::Format_RGB32)});
+        return;
+    }
+    screenAtSound.push_back({sound, {}, {}});
+}
+
+bool FakePlatform::PlayWavFile(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
+    if (watchScreen)
+        RecordScreen(name);
     soundsPlayed << name;
     log << QStringLiteral("sound ") + name;
     const bool played = onPlay ? onPlay(path) : true;

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/RandomGenerator.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <deque>
@@ -58,6 +59,17 @@ public:
     double soundSeconds = 0.0;             // how long a sound takes on the clock
     std::function<bool(const QString& path)> onPlay;  // result of a play; default true
 
+    // What the window system shows when a sound starts, against what the
+    // visible main window would show if it were painted then; recorded at
+    // each sound while watchScreen is set.
+    struct ScreenAtSound {
+        QString sound;
+        QImage shown;
+        QImage drawn;
+    };
+    bool watchScreen = false;
+    std::vector<ScreenAtSound> screenAtSound;
+
     // --- message boxes ----------------------------------------------------
     std::vector<RecordedMessage> messages;
     std::deque<platform::MessageAnswer> answers;
@@ -75,7 +87,6 @@ public:
     void HandleEvents(double maxWaitSeconds) override;
     void Reseed() override;
     double Rnd() override;
-    bool PlayWav(const QString& path) override;
     platform::MessageAnswer ShowSystemMessage(QWidget* parent, const QString& text, const QString& title,
                                               platform::MessageButtons buttons) override;
     QSize ScreenTwips() override { return screenTwips; }
@@ -85,7 +96,12 @@ public:
     void EnterProgramFolder() override;
     [[noreturn]] void EndProgram(int exitCode) override;
 
+protected:
+    bool PlayWavFile(const QString& path) override;
+
 private:
+    void RecordScreen(const QString& sound);
+
     platform::RandomGenerator random_{12345};
 };
 
