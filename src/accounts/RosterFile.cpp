@@ -1,6 +1,6 @@
 #include "accounts/Roster.h"
 
-#include "accounts/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -18,6 +18,10 @@
 namespace accounts {
 
 namespace fs = std::filesystem;
+using files::FileBytes;
+using files::FileDescriptor;
+using files::OpenedFile;
+using files::ReadStatus;
 
 namespace {
 
@@ -130,7 +134,7 @@ FileStatus writeInPlace(const fs::path& target, const std::array<char, FileSize>
 
 FileStatus LoadPlayers(Roster& roster, const fs::path& file)
 {
-    const FileBytes read = ReadRegularFile(file, FileSize);
+    const FileBytes read = files::ReadRegularFile(file, FileSize);
     switch (read.status) {
     case ReadStatus::Read:
         roster = DecodeRoster(read.bytes);
@@ -168,7 +172,7 @@ FileStatus WritePlayers(const Roster& roster, const fs::path& file, const Before
 
     // The old file's bytes past 512 are kept; a file we may not write, or
     // whose tail we cannot read, is left as it is and the failure reported.
-    const OpenedFile old = OpenRegularFile(target);
+    const OpenedFile old = files::OpenRegularFile(target);
     if (old.status == ReadStatus::Unreadable || (old.fd.valid() && ::access(target.c_str(), W_OK) != 0))
         return writeFailed();
 
@@ -196,7 +200,7 @@ FileStatus WritePlayers(const Roster& roster, const fs::path& file, const Before
     if (!writeAll(out.get(), bytes.data(), bytes.size()))
         return writeFailed();
     if (old.fd.valid() && old.info.st_size > static_cast<off_t>(FileSize)) {
-        const bool copied = ReadFrom(old.fd.get(), static_cast<off_t>(FileSize),
+        const bool copied = files::ReadFrom(old.fd.get(), static_cast<off_t>(FileSize),
                                      static_cast<std::size_t>(old.info.st_size) - FileSize,
                                      [&](const char* data, std::size_t size) { return writeAll(out.get(), data, size); });
         if (!copied)

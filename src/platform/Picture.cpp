@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "files/RegularFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,9 @@ namespace {
 // Qt's BMP reader takes a file that ends before its pixels do for a whole
 // picture and leaves the missing rows as whatever memory it was given. So a
 // BMP must hold everything its header promises before Qt decodes it.
+
+// Far more than any card back; a larger file is not read into memory.
+constexpr std::size_t PictureSizeLimit = 16 * 1024 * 1024;
 
 constexpr qint64 FileHeaderSize = 14;
 constexpr quint32 CoreHeaderSize = 12;  // the old header with 16-bit sizes
@@ -98,11 +103,13 @@ QString NativePath(const QString& storedPath)
 
 QImage LoadPicture(const QString& storedPath)
 {
-    QFile file(NativePath(storedPath));
-    if (!file.open(QIODevice::ReadOnly))
+    // One read, so that the bytes checked are the bytes decoded. A FIFO or a
+    // device in the picture's place is no picture, and is never waited on.
+    const files::FileBytes file =
+        files::ReadRegularFile(QFile::encodeName(NativePath(storedPath)).toStdString(), PictureSizeLimit);
+    if (file.status != files::ReadStatus::Read || !file.complete)
         return {};
-    // One read, so that the bytes checked are the bytes decoded.
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
     if (BmpEndsEarly(bytes))
         return {};
     QBuffer buffer(&bytes);

@@ -1,6 +1,6 @@
 #include "table/frmHelp.h"
 
-#include "accounts/RegularFile.h"
+#include "files/RegularFile.h"
 #include "platform/Platform.h"
 #include "table/frmMain.h"
 
@@ -90,8 +90,8 @@ bool frmHelp::Load()
 
 bool frmHelp::LoadHelpText()
 {
-    const accounts::FileBytes file = accounts::ReadRegularFile(HelpFilePath(), HelpSizeLimit);
-    if (file.status != accounts::ReadStatus::Read || !file.complete)
+    const files::FileBytes file = files::ReadRegularFile(HelpFilePath(), HelpSizeLimit);
+    if (file.status != files::ReadStatus::Read || !file.complete)
         return false;
     txtHelp->setPlainText(HelpText(file.bytes));
     return true;
@@ -127,7 +127,7 @@ void ShowHelpContents(QWidget* parent, platform::Platform& platform)
     };
     // Opened and closed again, only to prove that it opens. A FIFO or a
     // device in its place is refused at once rather than freezing the game.
-    if (accounts::OpenRegularFile(HelpFilePath()).status != accounts::ReadStatus::Read) {
+    if (files::OpenRegularFile(HelpFilePath()).status != files::ReadStatus::Read) {
         report();
         return;
     }

@@ -1,13 +1,17 @@
+#include "FifoUnblocker.h"
 #include "platform/Platform.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -181,6 +185,23 @@ TEST_F(PictureFile, OtherFormatsAreReadByWhatTheyHoldNotByTheirName)
         {"a PNG", png, picture},
         {"a PNG cut short", png.left(png.size() / 2), {}},
     });
+}
+
+TEST_F(PictureFile, WhatIsNoFileIsNoPictureAndIsNotWaitedOn)
+{
+    QFile::remove("BMP/BACK01.BMP");
+    ASSERT_EQ(::mkfifo("BMP/BACK01.BMP", 0666), 0);
+    {
+        // The guard lets a reader that waits go on after 3 s.
+        const testing_support::FifoUnblocker guard("BMP/BACK01.BMP");
+        QElapsedTimer wall;
+        wall.start();
+        EXPECT_TRUE(platform::LoadPicture("BMP\\BACK01.BMP").isNull());
+        EXPECT_LT(wall.elapsed(), 1000);
+    }
+    QFile::remove("BMP/BACK01.BMP");
+    ASSERT_TRUE(QDir().mkdir("BMP/BACK01.BMP"));
+    EXPECT_TRUE(platform::LoadPicture("BMP\\BACK01.BMP").isNull());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "FifoUnblocker.h"
 #include "platform/WavPlayer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,11 +63,17 @@ TEST_F(WavPlayerTest, PlaysToTheEndBeforeReturning)
     EXPECT_LT(wall.elapsed(), 1500);
 }
 
-TEST_F(WavPlayerTest, FailsAtOnceForAMissingFileOrOneThatIsNotAWav)
+TEST_F(WavPlayerTest, FailsAtOnceForWhatIsNoWavFile)
 {
     const std::string notWav = Write("text.wav", QByteArray("this is not a sound at all"));
     const std::string truncated = Write("short.wav", Wav(0.2).left(30));
-    for (const std::string& path : {dir_.filePath("missing.wav").toStdString(), notWav, truncated}) {
+    const QString fifo = dir_.filePath("fifo.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString folder = dir_.filePath("folder.wav");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const std::string& path : {dir_.filePath("missing.wav").toStdString(), notWav, truncated,
+                                    fifo.toStdString(), folder.toStdString()}) {
+        const testing_support::FifoUnblocker guard(fifo);
         QElapsedTimer wall;
         wall.start();
         EXPECT_FALSE(player_.Play(path)) << path;

@@ -1,5 +1,6 @@
 // The help window over DATA/HELP.TXT and the about window.
 #include "DialogTestSupport.h"
+#include "FifoUnblocker.h"
 #include "TableFixture.h"
 
 #include "assets/Assets.h"
@@ -20,49 +21,16 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 
 using namespace dialog_testing;
 
-namespace {
-
-// Once a reader has waited on the FIFO at `path` for a while, opens and
-// closes its writing end over and over, so that the reader sees the end of
-// the file: a reader that should never have waited then fails its test
-// instead of hanging the whole binary.
-class FifoUnblocker {
-public:
-    explicit FifoUnblocker(const QString& path)
-        : thread_([path = QFile::encodeName(path).toStdString()](std::stop_token stop) {
-              std::mutex mutex;
-              std::condition_variable_any wake;
-              std::unique_lock lock(mutex);
-              std::chrono::milliseconds patience(3000);
-              while (!wake.wait_for(lock, stop, patience, [&] { return stop.stop_requested(); })) {
-                  if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
-                      ::close(fd);
-                  patience = std::chrono::milliseconds(10);
-              }
-          })
-    {
-    }
-
-private:
-    std::jthread thread_;
-};
-
-}  // namespace
+using testing_support::FifoUnblocker;
 
 class HelpAboutTest : public TableTest {
 protected:

@@ -1,5 +1,6 @@
 // The main window standing still: start-up, the menus, placement, the game
 // and denomination choice, the reset, shutdown and the card-back failure.
+#include "FifoUnblocker.h"
 #include "TableFixture.h"
 
 #include "accounts/Roster.h"
@@ -515,6 +516,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         {"the player's back 3 missing", true, "BMP/BACK03.BMP", BadBack::Missing},
         {"the player's back 3 not a picture", true, "BMP/BACK03.BMP", BadBack::NotAPicture},
         {"the player's back 3 cut short", true, "BMP/BACK03.BMP", BadBack::CutShort},
+        {"a FIFO in the place of the player's back 3", true, "BMP/BACK03.BMP", BadBack::Fifo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,7 +528,10 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         SpoilBack(c.back, c.how);
 
         window = std::make_unique<table::frmMain>(fake, program);
-        EXPECT_THROW(window->Load(), ProgramEnded);
+        {
+            const testing_support::FifoUnblocker guard(PathOf(QString::fromLatin1(c.back)));
+            EXPECT_THROW(window->Load(), ProgramEnded);
+        }
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, "Could not open \\BMP\\BACK??.BMP.");
         EXPECT_EQ(fake.messages[0].title, "Dunhaven's Video Poker v1.0");

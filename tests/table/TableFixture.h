@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,7 +108,7 @@ protected:
 
     // The ways a card back cannot be loaded. SpoilBack keeps the shipped file
     // beside it until RestoreBack.
-    enum class BadBack { Missing, NotAPicture, CutShort };
+    enum class BadBack { Missing, NotAPicture, CutShort, Fifo };
 
     static void CutInHalf(const QString& path)
     {
@@ -122,6 +124,8 @@ protected:
             return;
         }
         ASSERT_TRUE(QFile::remove(path));
+        if (how == BadBack::Fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
         if (how == BadBack::NotAPicture) {
             QFile spoilt(path);
             ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));

@@ -1,4 +1,4 @@
-#include "accounts/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace accounts {
+namespace files {
 
 void FileDescriptor::reset(int fd)
 {
@@ -88,4 +88,4 @@ bool ReadFrom(int fd, off_t offset, std::size_t limit, const ByteSink& sink)
     return true;
 }
 
-}  // namespace accounts
+}  // namespace files

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace accounts {
+namespace files {
 
 // Owns one open file descriptor.
 class FileDescriptor {
@@ -71,4 +71,4 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
 using ByteSink = std::function<bool(const char* data, std::size_t size)>;
 bool ReadFrom(int fd, off_t offset, std::size_t limit, const ByteSink& sink);
 
-}  // namespace accounts
+}  // namespace files
