@@ -121,11 +121,10 @@ bool writeAll(int fd, const char* data, std::size_t size, std::optional<off_t> o
 // in one write and without truncating, so that the bytes past 512 stay.
 FileStatus writeInPlace(const fs::path& target, const std::array<char, FileSize>& bytes)
 {
-    FileDescriptor out(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat info {};
-    if (!out.valid() || ::fstat(out.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    OpenedFile out = files::OpenRegularFile(target, O_WRONLY);
+    if (out.status != ReadStatus::Read)
         return writeFailed();
-    if (!writeAll(out.get(), bytes.data(), bytes.size(), 0) || ::fsync(out.get()) != 0 || !out.close())
+    if (!writeAll(out.fd.get(), bytes.data(), bytes.size(), 0) || ::fsync(out.fd.get()) != 0 || !out.fd.close())
         return writeFailed();
     return {};
 }

@@ -27,13 +27,13 @@ bool FileDescriptor::close()
     return ::close(release()) == 0;
 }
 
-OpenedFile OpenRegularFile(const std::filesystem::path& path)
+OpenedFile OpenRegularFile(const std::filesystem::path& path, int accessMode)
 {
     OpenedFile file;
     // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a
     // writer; the type check below then refuses it. It changes nothing for
     // a regular file.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    FileDescriptor fd(::open(path.c_str(), accessMode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) {
         file.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Unreadable;
         return file;
@@ -65,6 +65,14 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit)
     result.complete = result.bytes.size() < limit
                       || ::pread(file.fd.get(), &more, 1, static_cast<off_t>(result.bytes.size())) == 0;
     return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+{
+    FileBytes file = ReadRegularFile(path, WholeFileLimit);
+    if (file.status != ReadStatus::Read || !file.complete)
+        return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool ReadFrom(int fd, off_t offset, std::size_t limit, const ByteSink& sink)

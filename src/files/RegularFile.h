@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -53,9 +55,10 @@ struct OpenedFile {
     struct stat info {};
 };
 
-// Opens `path` (symbolic links followed) for reading when it is a regular
-// file. Never waits.
-OpenedFile OpenRegularFile(const std::filesystem::path& path);
+// Opens `path` (symbolic links followed) when it is a regular file, for
+// reading or, with O_WRONLY, for writing; status Read means it is open.
+// Never waits.
+OpenedFile OpenRegularFile(const std::filesystem::path& path, int accessMode = O_RDONLY);
 
 struct FileBytes {
     ReadStatus status = ReadStatus::Unreadable;
@@ -65,6 +68,14 @@ struct FileBytes {
 
 // OpenRegularFile, then the file's first `limit` bytes.
 FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+// Far more than any file the program reads whole (help text, pictures,
+// sounds); a larger one would hold up the game and fill the memory.
+inline constexpr std::size_t WholeFileLimit = std::size_t{16} << 20;
+
+// The whole of a regular file no larger than WholeFileLimit; nullopt for one
+// that is missing, unreadable, not a regular file or larger.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Reads from `offset` up to `limit` bytes or the end of the file, handing
 // each piece to `sink`; false on a read error or when `sink` says stop.

@@ -20,9 +20,6 @@ namespace {
 // picture and leaves the missing rows as whatever memory it was given. So a
 // BMP must hold everything its header promises before Qt decodes it.
 
-// Far more than any card back; a larger file is not read into memory.
-constexpr std::size_t PictureSizeLimit = 16 * 1024 * 1024;
-
 constexpr qint64 FileHeaderSize = 14;
 constexpr quint32 CoreHeaderSize = 12;  // the old header with 16-bit sizes
 constexpr quint32 InfoHeaderSize = 40;  // the longer headers all begin as this one
@@ -105,11 +102,11 @@ QImage LoadPicture(const QString& storedPath)
 {
     // One read, so that the bytes checked are the bytes decoded. A FIFO or a
     // device in the picture's place is no picture, and is never waited on.
-    const files::FileBytes file =
-        files::ReadRegularFile(QFile::encodeName(NativePath(storedPath)).toStdString(), PictureSizeLimit);
-    if (file.status != files::ReadStatus::Read || !file.complete)
+    const std::optional<std::string> file =
+        files::ReadWholeFile(QFile::encodeName(NativePath(storedPath)).toStdString());
+    if (!file)
         return {};
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
+    QByteArray bytes = QByteArray::fromStdString(*file);
     if (BmpEndsEarly(bytes))
         return {};
     QBuffer buffer(&bytes);

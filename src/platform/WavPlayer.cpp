@@ -18,8 +18,6 @@ namespace {
 // before it starts: 256 samples are some 12 ms at the sounds' rate, small
 // enough for a card's sound, large enough for a busy desktop.
 constexpr Uint16 BufferSamples = 256;
-// Far more than any of the game's sounds; a larger file is not read.
-constexpr std::size_t SoundSizeLimit = 16 * 1024 * 1024;
 // What a device may lag behind before it counts as stalled.
 constexpr double StallMs = 2000.0;
 
@@ -92,13 +90,13 @@ bool WavPlayer::Play(const std::string& path)
 
     // A FIFO or a device in the sound's place is no sound, and is never
     // waited on.
-    const files::FileBytes file = files::ReadRegularFile(path, SoundSizeLimit);
-    if (file.status != files::ReadStatus::Read || !file.complete)
+    const std::optional<std::string> file = files::ReadWholeFile(path);
+    if (!file)
         return false;
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, &spec, &raw,
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, &spec, &raw,
                        &length) == nullptr)
         return false;
     const std::unique_ptr<Uint8, WavFree> sound(raw);

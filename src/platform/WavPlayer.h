@@ -34,10 +34,7 @@ private:
         int freq = 0;
         std::uint16_t sampleFormat = 0;
         std::uint8_t channels = 0;
-        bool operator==(const Format& other) const
-        {
-            return freq == other.freq && sampleFormat == other.sampleFormat && channels == other.channels;
-        }
+        bool operator==(const Format&) const = default;
     };
     bool Open(const Format& wanted);
 

@@ -90,10 +90,10 @@ bool frmHelp::Load()
 
 bool frmHelp::LoadHelpText()
 {
-    const files::FileBytes file = files::ReadRegularFile(HelpFilePath(), HelpSizeLimit);
-    if (file.status != files::ReadStatus::Read || !file.complete)
+    const std::optional<std::string> file = files::ReadWholeFile(HelpFilePath());
+    if (!file)
         return false;
-    txtHelp->setPlainText(HelpText(file.bytes));
+    txtHelp->setPlainText(HelpText(*file));
     return true;
 }
 

@@ -8,8 +8,6 @@
 
 #include <QDialog>
 
-#include <cstddef>
-
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,9 +20,6 @@ namespace table {
 
 inline constexpr const char* HelpFileName = "DATA\\HELP.TXT";
 inline constexpr const char* HelpFailedMessage = "Could not open \\DATA\\HELP.TXT.";
-// A help file larger than this is one that cannot be read: reading it whole
-// would hold up the game and fill the memory for a text no one can scroll.
-inline constexpr std::size_t HelpSizeLimit = std::size_t{16} << 20;
 
 class frmHelp : public accounts_ui::CentredDialog {
 public:

@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 
 #include "assets/Assets.h"
+#include "files/RegularFile.h"
 #include "table/frmAbout.h"
 #include "table/frmHelp.h"
 
@@ -124,7 +125,7 @@ TEST_F(HelpAboutTest, UnreadableHelpGivesTheMessageAndNoWindowUntilTheFileIsBack
 TEST_F(HelpAboutTest, HelpFileTooLargeToHoldGivesTheMessage)
 {
     QFile file(HelpPath());
-    ASSERT_TRUE(file.resize(static_cast<qint64>(table::HelpSizeLimit) + 1));   // sparse: costs no disk
+    ASSERT_TRUE(file.resize(static_cast<qint64>(files::WholeFileLimit) + 1));   // sparse: costs no disk
     EXPECT_EQ(HelpContents(), std::nullopt);
     ExpectOneHelpMessage();
 }

@@ -124,8 +124,9 @@ protected:
             return;
         }
         ASSERT_TRUE(QFile::remove(path));
-        if (how == BadBack::Fifo)
+        if (how == BadBack::Fifo) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        }
         if (how == BadBack::NotAPicture) {
             QFile spoilt(path);
             ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
