@@ -45,8 +45,9 @@ QByteArray WithHeight(QByteArray bytes, qint32 height)
     return bytes;
 }
 
-// An 8-bit run-length BMP: palette green, red, blue; the codes as given.
-QByteArray Rle8(int width, int height, const QByteArray& codes)
+// A run-length BMP of 8 or 4 bits a pixel: palette green, red, blue; the
+// codes as given.
+QByteArray RunLength(int bits, int width, int height, const QByteArray& codes)
 {
     const quint32 offset = HeaderEnd + 3 * 4;
     QByteArray bytes;
@@ -54,7 +55,7 @@ QByteArray Rle8(int width, int height, const QByteArray& codes)
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("BM", 2);
     out << quint32(offset + codes.size()) << quint32(0) << offset;
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << quint32(1)
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits) << quint32(bits == 8 ? 1 : 2)
         << quint32(codes.size()) << qint32(0) << qint32(0) << quint32(3) << quint32(0);
     for (QRgb colour : {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255)})
         out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
@@ -128,7 +129,7 @@ private:
     QString previous_;
 };
 
-TEST_F(PictureFile, ABmpIsAPictureOnlyWhenItHoldsAllItsRows)
+TEST_F(PictureFile, ABmpIsAPictureOnlyWhenItHoldsThePixelsOfAllItsRows)
 {
     // 24, 8 and 1 bits a pixel: rows of 216, 72 and 12 bytes, padding included.
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_Indexed8, QImage::Format_Mono}) {
@@ -136,8 +137,10 @@ TEST_F(PictureFile, ABmpIsAPictureOnlyWhenItHoldsAllItsRows)
         const QByteArray whole = Encoded(picture, "BMP");
         const int offset = qFromLittleEndian<quint32>(whole.constData() + 10);
         const int stride = static_cast<int>((whole.size() - offset) / 96);
+        const int padding = stride - (71 * qFromLittleEndian<quint16>(whole.constData() + 28) + 7) / 8;
         SCOPED_TRACE(stride);
         ASSERT_EQ(whole.size(), offset + 96 * stride);
+        ASSERT_GT(padding, 0);
         Check({
             {"whole", whole, picture},
             {"top-down", WithHeight(whole, -96), picture.mirrored(false, true)},
@@ -145,7 +148,10 @@ TEST_F(PictureFile, ABmpIsAPictureOnlyWhenItHoldsAllItsRows)
             {"cut inside the info header", whole.left(30), {}},
             {"cut before the first row", whole.left(offset), {}},
             {"cut inside the rows", whole.left(offset + 40 * stride + stride / 2), {}},
-            {"one byte short", whole.left(whole.size() - 1), {}},
+            {"the last row without its padding", whole.left(whole.size() - padding), picture},
+            {"a top-down last row without its padding", WithHeight(whole.left(whole.size() - padding), -96),
+             picture.mirrored(false, true)},
+            {"one byte short of the last row's pixels", whole.left(whole.size() - padding - 1), {}},
             {"a header that promises one more row", WithHeight(whole, 97), {}},
             {"a top-down header that promises one more row", WithHeight(whole, -97), {}},
         });
@@ -154,7 +160,7 @@ TEST_F(PictureFile, ABmpIsAPictureOnlyWhenItHoldsAllItsRows)
     }
 }
 
-TEST_F(PictureFile, ARunLengthBmpIsAPictureOnlyWhenItsCodesReachTheirEnd)
+TEST_F(PictureFile, ARunLengthBmpIsAPictureOnlyWhenItsCodesCoverEveryRow)
 {
     const QByteArray codes = Codes({
         8, 1, 0, 0,                   // a run of red, end of line
@@ -162,18 +168,37 @@ TEST_F(PictureFile, ARunLengthBmpIsAPictureOnlyWhenItsCodesReachTheirEnd)
         8, 1, 0, 0,                   //
         8, 2, 0, 1,                   // the end of the picture
     });
-    const QByteArray whole = Rle8(8, 4, codes);
+    const QByteArray whole = RunLength(8, 8, 4, codes);
     Check({
         {"whole", whole, Picture({"rrrrrrrr", "brbbbbbb", "rrrrrrrr", "bbbbbbbb"})},
         // Rows the codes skip show the first colour, never stray memory.
-        {"ended after one row", Rle8(8, 4, Codes({8, 1, 0, 1})),
+        {"ended after one row", RunLength(8, 8, 4, Codes({8, 1, 0, 1})),
          Picture({"rrrrrrrr", "........", "........", "........"})},
         {"cut inside the palette", whole.left(HeaderEnd + 5), {}},
         {"cut inside the pixels given as they are", whole.left(whole.size() - 14), {}},
         {"cut after a run", whole.left(whole.size() - 6), {}},
-        {"the end code missing", whole.left(whole.size() - 2), {}},
+        {"the end code missing after the last row's run", whole.left(whole.size() - 2), {}},
         {"one byte short", whole.left(whole.size() - 1), {}},
     });
+
+    // A row counts once a code moves past it; then the end code is not needed.
+    for (const int bits : {8, 4}) {
+        SCOPED_TRACE(bits);
+        const int red = bits == 8 ? 1 : 0x11, blue = bits == 8 ? 2 : 0x22;  // a byte holds one pixel or two
+        const QByteArray firstRows = Codes({8, red, 0, 0, 8, blue, 0, 0, 8, red, 0, 0});
+        const QByteArray lastRow = Codes({4, blue, 4, red, 0, 0});
+        const QImage picture = Picture({"rrrrrrrr", "bbbbbbbb", "rrrrrrrr", "bbbbrrrr"});
+        Check({
+            {"every row ended and the end code", RunLength(bits, 8, 4, firstRows + lastRow + Codes({0, 1})), picture},
+            {"every row ended, no end code", RunLength(bits, 8, 4, firstRows + lastRow), picture},
+            {"a row short, no end code", RunLength(bits, 8, 4, firstRows), {}},
+            {"the last row's runs not ended", RunLength(bits, 8, 4, firstRows + lastRow.left(4)), {}},
+            {"a jump past the last row", RunLength(bits, 8, 4, Codes({8, red, 0, 0, 0, 2, 0, 3})),
+             Picture({"rrrrrrrr", "........", "........", "........"})},
+            {"a jump cut short", RunLength(bits, 8, 4, Codes({8, red, 0, 0, 0, 2, 0})), {}},
+            {"a run cut short", RunLength(bits, 8, 4, firstRows + Codes({8})), {}},
+        });
+    }
 }
 
 // Other formats keep to their own readers, which refuse a cut file.
