@@ -72,7 +72,8 @@ FileStatus LoadPlayers(Roster& roster, const std::filesystem::path& file);
 // made beside it (a folder shared read-only) but `file` itself may be
 // written, the 512 bytes go over its start in one write instead, the rest
 // of it kept. Before writing, the temporaries that runs killed mid-write left
-// beside `file` are removed, when those runs have ended.
+// beside `file` are removed, when those runs have ended and the temporaries
+// are an hour old.
 FileStatus WritePlayers(const Roster& roster, const std::filesystem::path& file);
 
 // Test seam: called with the temporary file's path once it is complete and

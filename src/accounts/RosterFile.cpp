@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <string>
@@ -81,18 +82,28 @@ std::optional<pid_t> temporaryOwner(std::string_view name, std::string_view rost
     return static_cast<pid_t>(*pid);
 }
 
+// A save takes milliseconds. In a folder shared with another machine a pid
+// says nothing about that machine's runs, so only a temporary this old is
+// surely no write in progress.
+constexpr auto LeftoverAge = std::chrono::hours(1);
+
 // Removes the temporaries left in `folder` by runs that were killed before
 // their rename. A run that may still be going keeps its own: one we may not
-// signal (EPERM) is alive as far as we know.
+// signal (EPERM) is alive as far as we know, and a temporary younger than
+// LeftoverAge (or dated ahead, by a clock ahead of ours) may be a live one.
 void removeLeftoverTemporaries(const fs::path& folder, const std::string& roster)
 {
     std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::optional<pid_t> owner = temporaryOwner(it->path().filename().string(), roster);
         if (!owner || ::kill(*owner, 0) == 0 || errno != ESRCH)
             continue;
-        std::error_code typeError;
-        if (fs::is_regular_file(it->symlink_status(typeError)))
+        std::error_code fileError;
+        if (!fs::is_regular_file(it->symlink_status(fileError)))
+            continue;
+        const fs::file_time_type written = fs::last_write_time(it->path(), fileError);
+        if (!fileError && now - written >= LeftoverAge)
             ::unlink(it->path().c_str());
     }
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <grp.h>
@@ -331,9 +333,10 @@ TEST_F(RosterFile, ReadOnlyFolderWritesAWritableRosterInPlace)
 
 // A run killed between writing its temporary and the rename leaves the
 // temporary behind; the next write removes those of runs that have ended,
-// and nothing else. Run as well by a user who may not signal the test's own
-// (live) process.
-TEST_F(RosterFile, WriteRemovesLeftoverTemporariesOfEndedRunsOnly)
+// once they are an hour old, and nothing else. A younger one may be another
+// machine's save in progress in a shared folder. Run as well by a user who
+// may not signal the test's own (live) process.
+TEST_F(RosterFile, WriteRemovesOldLeftoverTemporariesOfEndedRunsOnly)
 {
     const pid_t ended = ::fork();
     if (ended == 0)
@@ -364,6 +367,12 @@ TEST_F(RosterFile, WriteRemovesLeftoverTemporariesOfEndedRunsOnly)
         "XPLAYERS.DAT." + dead + ".0.tmp",
     };
     const std::string folderLikeATemporary = "PLAYERS.DAT." + dead + ".1.tmp";
+    const auto now = fs::file_time_type::clock::now();
+    const std::vector<std::pair<std::string, fs::file_time_type>> young = {
+        {"PLAYERS.DAT." + dead + ".2.tmp", now},
+        {"PLAYERS.DAT." + dead + ".3.tmp", now - std::chrono::minutes(50)},
+        {"PLAYERS.DAT." + dead + ".4.tmp", now + std::chrono::hours(2)},   // a clock ahead of ours
+    };
 
     for (const bool unprivileged : {false, true}) {
         SCOPED_TRACE(unprivileged ? "unprivileged" : "as the test user");
@@ -371,9 +380,16 @@ TEST_F(RosterFile, WriteRemovesLeftoverTemporariesOfEndedRunsOnly)
         fs::remove_all(data, ec);
         makeData(fs::perms::all);
         for (const auto& names : {removed, kept})
-            for (const std::string& name : names)
+            for (const std::string& name : names) {
                 writeFile(data / name, "leftover");
+                fs::last_write_time(data / name, now - std::chrono::hours(2));
+            }
         fs::create_directory(data / folderLikeATemporary);
+        fs::last_write_time(data / folderLikeATemporary, now - std::chrono::hours(2));
+        for (const auto& [name, written] : young) {
+            writeFile(data / name, "leftover");
+            fs::last_write_time(data / name, written);
+        }
 
         const auto write = [&] { return WritePlayers(SampleRoster(), file).ok; };
         const std::optional<bool> written = unprivileged ? runUnprivileged(write) : std::optional<bool>(write());
@@ -382,6 +398,8 @@ TEST_F(RosterFile, WriteRemovesLeftoverTemporariesOfEndedRunsOnly)
         for (const std::string& name : removed)
             EXPECT_FALSE(fs::exists(data / name)) << name;
         for (const std::string& name : kept)
+            EXPECT_TRUE(fs::exists(data / name)) << name;
+        for (const auto& [name, written] : young)
             EXPECT_TRUE(fs::exists(data / name)) << name;
         EXPECT_TRUE(fs::is_directory(data / folderLikeATemporary));
         EXPECT_EQ(readFile(file), Encoded(SampleRoster()));
