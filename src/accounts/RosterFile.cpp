@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using files::FileBytes;
 using files::FileDescriptor;
 using files::OpenedFile;
-using files::ReadStatus;
+using files::OpenStatus;
 
 namespace {
 
@@ -133,7 +133,7 @@ bool writeAll(int fd, const char* data, std::size_t size, std::optional<off_t> o
 FileStatus writeInPlace(const fs::path& target, const std::array<char, FileSize>& bytes)
 {
     OpenedFile out = files::OpenRegularFile(target, O_WRONLY);
-    if (out.status != ReadStatus::Read)
+    if (out.status != OpenStatus::Opened)
         return writeFailed();
     if (!writeAll(out.fd.get(), bytes.data(), bytes.size(), 0) || ::fsync(out.fd.get()) != 0 || !out.fd.close())
         return writeFailed();
@@ -146,13 +146,13 @@ FileStatus LoadPlayers(Roster& roster, const fs::path& file)
 {
     const FileBytes read = files::ReadRegularFile(file, FileSize);
     switch (read.status) {
-    case ReadStatus::Read:
+    case OpenStatus::Opened:
         roster = DecodeRoster(read.bytes);
         return {};
-    case ReadStatus::Missing:
+    case OpenStatus::Missing:
         roster = Roster::Default();
         return WritePlayers(roster, file);
-    case ReadStatus::Unreadable:
+    case OpenStatus::Refused:
         break;
     }
     // It is there but cannot be read: keep it for the player to rescue.
@@ -183,7 +183,7 @@ FileStatus WritePlayers(const Roster& roster, const fs::path& file, const Before
     // The old file's bytes past 512 are kept; a file we may not write, or
     // whose tail we cannot read, is left as it is and the failure reported.
     const OpenedFile old = files::OpenRegularFile(target);
-    if (old.status == ReadStatus::Unreadable || (old.fd.valid() && ::access(target.c_str(), W_OK) != 0))
+    if (old.status == OpenStatus::Refused || (old.fd.valid() && ::access(target.c_str(), W_OK) != 0))
         return writeFailed();
 
     const std::string name = target.filename().string();

@@ -35,13 +35,13 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, int accessMode)
     // a regular file.
     FileDescriptor fd(::open(path.c_str(), accessMode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid()) {
-        file.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Unreadable;
+        file.status = (errno == ENOENT || errno == ENOTDIR) ? OpenStatus::Missing : OpenStatus::Refused;
         return file;
     }
     if (::fstat(fd.get(), &file.info) != 0 || !S_ISREG(file.info.st_mode))
         return file;
     file.fd = std::move(fd);
-    file.status = ReadStatus::Read;
+    file.status = OpenStatus::Opened;
     return file;
 }
 
@@ -50,14 +50,14 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit)
     FileBytes result;
     const OpenedFile file = OpenRegularFile(path);
     result.status = file.status;
-    if (file.status != ReadStatus::Read)
+    if (file.status != OpenStatus::Opened)
         return result;
     const bool read = ReadFrom(file.fd.get(), 0, limit, [&](const char* data, std::size_t size) {
         result.bytes.append(data, size);
         return true;
     });
     if (!read) {
-        result.status = ReadStatus::Unreadable;
+        result.status = OpenStatus::Refused;
         result.bytes.clear();
         return result;
     }
@@ -70,7 +70,7 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit)
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 {
     FileBytes file = ReadRegularFile(path, WholeFileLimit);
-    if (file.status != ReadStatus::Read || !file.complete)
+    if (file.status != OpenStatus::Opened || !file.complete)
         return std::nullopt;
     return std::move(file.bytes);
 }

@@ -43,25 +43,27 @@ private:
     int fd_;
 };
 
-enum class ReadStatus {
-    Read,
-    Missing,      // neither the file nor its folder is there
-    Unreadable,   // there, but no permission, or not a regular file
+// What came of opening a file, for reading or for writing alike.
+enum class OpenStatus {
+    Opened,
+    Missing,   // neither the file nor its folder is there
+    Refused,   // it would not open as asked (no permission, not a regular
+               // file, any other error) or, in ReadRegularFile, a read failed
 };
 
 struct OpenedFile {
-    FileDescriptor fd;   // valid only when status is Read
-    ReadStatus status = ReadStatus::Unreadable;
+    FileDescriptor fd;   // valid only when status is Opened
+    OpenStatus status = OpenStatus::Refused;
     struct stat info {};
 };
 
 // Opens `path` (symbolic links followed) when it is a regular file, for
-// reading or, with O_WRONLY, for writing; status Read means it is open.
+// reading or, with O_WRONLY, for writing; status Opened means it is open.
 // Never waits.
 OpenedFile OpenRegularFile(const std::filesystem::path& path, int accessMode = O_RDONLY);
 
 struct FileBytes {
-    ReadStatus status = ReadStatus::Unreadable;
+    OpenStatus status = OpenStatus::Refused;
     std::string bytes;       // at most the limit's worth, from the start
     bool complete = false;   // the file ends within `bytes`
 };

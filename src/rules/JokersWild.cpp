@@ -5,17 +5,22 @@ namespace rules {
 
 namespace {
 
-// Straight shapes shared by the flush and the plain branch; the ranks are
-// all different when these are asked.
-bool StraightA(std::int16_t r1, std::int16_t r4, std::int16_t r5)
+// The two straight tests shared by the flush and the plain branch; between
+// them they find every straight. The ranks are all different when they are
+// asked.
+
+// Every straight but the one below: five in a row, the natural ace to five,
+// or four within five ranks and the joker.
+bool StraightExceptAceToFiveWithJoker(std::int16_t r1, std::int16_t r4, std::int16_t r5)
 {
     return r5 - r1 == 4                  // five in a row
         || (r4 == 5 && r5 == 14)         // ace to five
         || (r4 - r1 <= 4 && r5 == JokerRank);   // four within five ranks and the joker
 }
 
-// The ace, the joker and three of the ranks two to five.
-bool StraightB(std::int16_t r1, std::int16_t r2, std::int16_t r3, std::int16_t r4, std::int16_t r5)
+// Ace to five with the joker: the ace, the joker and three of the ranks two
+// to five.
+bool AceToFiveWithJoker(std::int16_t r1, std::int16_t r2, std::int16_t r3, std::int16_t r4, std::int16_t r5)
 {
     return (r1 == 2 || r1 == 3) && (r2 == 3 || r2 == 4) && (r3 == 4 || r3 == 5) && r4 == 14 && r5 == JokerRank;
 }
@@ -51,9 +56,9 @@ Score EvaluateJokers(const Hand& r, const Suits& s, std::int16_t Bet, std::int32
             else
                 match(names::RoyalFlush, 1000);
         } else {
-            if (StraightA(r1, r4, r5))
+            if (StraightExceptAceToFiveWithJoker(r1, r4, r5))
                 match(names::StraightFlush, 50);
-            if (StraightB(r1, r2, r3, r4, r5))
+            if (AceToFiveWithJoker(r1, r2, r3, r4, r5))
                 match(names::StraightFlush, 50);
         }
         if (score.HandName == names::Flush)
@@ -68,9 +73,9 @@ Score EvaluateJokers(const Hand& r, const Suits& s, std::int16_t Bet, std::int32
             match(names::ThreeOfAKind, 2);
     }
     if (r1 != r2 && r2 != r3 && r3 != r4 && r4 != r5) {
-        if (StraightA(r1, r4, r5))
+        if (StraightExceptAceToFiveWithJoker(r1, r4, r5))
             match(names::Straight, 5);
-        if (StraightB(r1, r2, r3, r4, r5))
+        if (AceToFiveWithJoker(r1, r2, r3, r4, r5))
             match(names::Straight, 5);
     }
     if (r1 == r2 && r2 == r3 && r4 == r5)

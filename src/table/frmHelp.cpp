@@ -127,7 +127,7 @@ void ShowHelpContents(QWidget* parent, platform::Platform& platform)
     };
     // Opened and closed again, only to prove that it opens. A FIFO or a
     // device in its place is refused at once rather than freezing the game.
-    if (files::OpenRegularFile(HelpFilePath()).status != files::ReadStatus::Read) {
+    if (files::OpenRegularFile(HelpFilePath()).status != files::OpenStatus::Opened) {
         report();
         return;
     }
