@@ -32,6 +32,8 @@ void frmMain::mnuOptionsChangePlayer_Click()
         program_.Credits -= undealt;
         return;
     }
+    // Another player, or the same one anew, takes the machine: Credits is 0
+    // by now and the table starts afresh.
     const auto player = static_cast<std::size_t>(program_.roster.CurrentPlayer);
     lblName->setText(QString::fromStdString(accounts::NameFromLatin1(program_.roster.PlayerName[player])));
     program_.Money = program_.roster.PlayerMoney[player];
@@ -40,8 +42,12 @@ void frmMain::mnuOptionsChangePlayer_Click()
 
 void frmMain::mnuOptionsDeck_Click()
 {
+    // A back the chooser cannot load as it opens ends the program, as every
+    // other card-back load does.
     if (ShowDeckChooser(this, platform_, program_) == DeckResult::BackMissing)
         CardBackFailed();
+    // A live hand keeps its faces; otherwise the five places show the
+    // current player's back again, whichever way the chooser closed.
     if (s_.NoHand != True)
         return;
     for (int slot = 1; slot <= 5; ++slot)

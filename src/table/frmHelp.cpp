@@ -14,7 +14,6 @@
 #include <QTextCursor>
 
 #include <filesystem>
-#include <new>
 #include <string>
 
 namespace table {
@@ -133,14 +132,7 @@ void ShowHelpContents(QWidget* parent, platform::Platform& platform)
     }
     // Owned here, but the parent may take it down with itself while it runs.
     QPointer<frmHelp> help = new frmHelp(parent, platform);
-    bool loaded = false;
-    try {
-        loaded = help->Load();
-    } catch (const std::bad_alloc&) {
-        // A file too large to hold is a help file that cannot be read.
-        loaded = false;
-    }
-    if (!loaded) {
+    if (!help->Load()) {
         delete help.data();
         report();
         return;

@@ -37,8 +37,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
 };
 
 // The Help Contents command. Proves that DATA\HELP.TXT opens, then shows

@@ -189,8 +189,10 @@ std::filesystem::path frmMain::PlayersFile() const
 
 QPoint frmMain::StartPosition(QSize screenTwips, double twipsPerPixelX, double twipsPerPixelY)
 {
-    // Centred as if the window were 9600 x 7200 twips, then 45 twips up and
-    // left; C++ division drops the remainder as the rule wants.
+    // Centred as if the window were 9600 x 7200 twips (640 x 480 pixels at 15
+    // twips a pixel), then 45 twips up and left. The halving is integer
+    // division that drops the remainder, toward zero as C++ division does; a
+    // screen smaller than 640 x 480 gives a negative place, used as it is.
     const int leftTwips = (screenTwips.width() - 9600) / 2 - 45;
     const int topTwips = (screenTwips.height() - 7200) / 2 - 45;
     return {static_cast<int>(std::lround(leftTwips / twipsPerPixelX)),

@@ -162,6 +162,8 @@ private:
     // Every visible picture box of the window.
     std::vector<platform::PictureBox*> PictureBoxes() const;
     void BuildMenus();
+    // What DisableMenus and EnableMenus set, in that order; Exit is never in it.
+    std::array<QAction*, 9> MenuSet() const;
     void SizeClientArea();
     const QImage& PlainPayTable() const;
     void SetStatus(const QString& text);
