@@ -5,7 +5,7 @@
 // "&Cancel" and the close box store nothing.
 
 #include "accounts/ProgramState.h"
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 #include <QImage>
@@ -58,7 +58,7 @@ private:
     bool leftPressed_ = false;
 };
 
-class frmDeck : public accounts_ui::CentredDialog {
+class frmDeck : public ui::CentredDialog {
 public:
     frmDeck(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program);
 

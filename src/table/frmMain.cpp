@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace table {
@@ -187,18 +186,6 @@ std::filesystem::path frmMain::PlayersFile() const
     return std::filesystem::path("DATA") / "PLAYERS.DAT";
 }
 
-QPoint frmMain::StartPosition(QSize screenTwips, double twipsPerPixelX, double twipsPerPixelY)
-{
-    // Centred as if the window were 9600 x 7200 twips (640 x 480 pixels at 15
-    // twips a pixel), then 45 twips up and left. The halving is integer
-    // division that drops the remainder, toward zero as C++ division does; a
-    // screen smaller than 640 x 480 gives a negative place, used as it is.
-    const int leftTwips = (screenTwips.width() - 9600) / 2 - 45;
-    const int topTwips = (screenTwips.height() - 7200) / 2 - 45;
-    return {static_cast<int>(std::lround(leftTwips / twipsPerPixelX)),
-            static_cast<int>(std::lround(topTwips / twipsPerPixelY))};
-}
-
 void frmMain::SizeClientArea()
 {
     // The frame and the menu bar stay outside the 640 x 400 client area.
@@ -214,7 +201,7 @@ void frmMain::Load()
     for (int slot = 1; slot <= 5; ++slot)
         LoadCardBack(slot);
     ChooseGame(rules::GameJacks, 0);
-    move(StartPosition(platform_.ScreenTwips(), platform_.TwipsPerPixelX(), platform_.TwipsPerPixelY()));
+    move(ui::StartPosition(ui::Twips(platform_)));
     SizeClientArea();
     show();
     if (QWindow* window = windowHandle())
