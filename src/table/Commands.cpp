@@ -6,6 +6,7 @@
 #include "table/frmAbout.h"
 #include "table/frmDeck.h"
 #include "table/frmHelp.h"
+#include "ui/NameText.h"
 
 #include <QLabel>
 
@@ -35,7 +36,7 @@ void frmMain::mnuOptionsChangePlayer_Click()
     // Another player, or the same one anew, takes the machine: Credits is 0
     // by now and the table starts afresh.
     const auto player = static_cast<std::size_t>(program_.roster.CurrentPlayer);
-    lblName->setText(QString::fromStdString(accounts::NameFromLatin1(program_.roster.PlayerName[player])));
+    lblName->setText(ui::NameText(program_.roster.PlayerName[player]));
     program_.Money = program_.roster.PlayerMoney[player];
     StartGame();
 }

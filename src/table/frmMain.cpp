@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "platform/Platform.h"
 #include "table/TableSurface.h"
+#include "ui/NameText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -211,8 +212,7 @@ void frmMain::Load()
     s_.ButtonY = {0, 23, 46, 69};
     program_.Credits = 0;
     const int player = program_.roster.CurrentPlayer;
-    lblName->setText(QString::fromStdString(
-        accounts::NameFromLatin1(program_.roster.PlayerName[static_cast<std::size_t>(player)])));
+    lblName->setText(ui::NameText(program_.roster.PlayerName[static_cast<std::size_t>(player)]));
     program_.Money = program_.roster.PlayerMoney[static_cast<std::size_t>(player)];
     for (int slot = 1; slot <= 5; ++slot)
         picCard(slot)->setEnabled(false);

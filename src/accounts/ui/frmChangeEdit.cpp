@@ -3,6 +3,7 @@
 #include "accounts/ui/frmMessageBox.h"
 #include "accounts/ui/frmNewPlayer.h"
 #include "platform/Platform.h"
+#include "ui/NameText.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -18,11 +19,6 @@ namespace accounts_ui {
 namespace {
 constexpr int DesignWidth = 4860;
 constexpr int DesignHeight = 3105;
-
-QString NameText(const std::string& latin1)
-{
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-}
 
 QString MoneyText(std::int32_t dollars)
 {
@@ -138,7 +134,7 @@ void frmChangeEdit::Load()
     for (int slot = 0; slot < accounts::PlayerSlots; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         program_.EditName[s] = roster.PlayerName[s];
-        lstPlayers->addItem(NameText(program_.EditName[s]));
+        lstPlayers->addItem(ui::NameText(program_.EditName[s]));
         EditMoney[s] = roster.PlayerMoney[s];
         for (std::size_t row = 0; row < accounts::StatRows; ++row)
             EditStats[row][s] = roster.PlayerStats[row][s];
@@ -181,7 +177,7 @@ void frmChangeEdit::SelectRow(int row)
 void frmChangeEdit::ShowRow(int slot)
 {
     const auto s = static_cast<std::size_t>(slot);
-    lstPlayers->item(slot)->setText(NameText(program_.EditName[s]));
+    lstPlayers->item(slot)->setText(ui::NameText(program_.EditName[s]));
     lstMoney->item(slot)->setText(MoneyText(EditMoney[s]));
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/ProgramState.h"
 #include "accounts/ui/frmChangeEdit.h"
 #include "accounts/ui/frmMessageBox.h"
+#include "ui/NameText.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -78,8 +79,7 @@ void frmNewPlayer::ValidateName()
     const QString typed = txtNewPlayer->text().trimmed();
     bool listed = false;
     for (const std::string& name : program_.EditName) {
-        const QString listedName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
-        if (listedName.compare(typed, Qt::CaseInsensitive) == 0) {
+        if (ui::NameText(name).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
             Refuse(QStringLiteral("Player name already exists"));
             txtNewPlayer->selectAll();
             listed = true;
@@ -94,7 +94,7 @@ void frmNewPlayer::ValidateName()
         return;
 
     // A name is stored one byte a character.
-    const std::optional<std::string> stored = accounts::NameToLatin1(typed.toStdString());
+    const std::optional<std::string> stored = ui::StoredName(typed);
     if (!stored) {
         Refuse(QStringLiteral("Player name can only use Western European characters."));
         txtNewPlayer->selectAll();

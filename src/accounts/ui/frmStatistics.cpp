@@ -1,6 +1,7 @@
 #include "accounts/ui/frmStatistics.h"
 
 #include "accounts/ProgramState.h"
+#include "ui/NameText.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -98,8 +99,7 @@ void frmStatistics::Load(const accounts::ProgramState& program)
 
     const auto& roster = program.roster;
     for (std::size_t k = 0; k < 5; ++k)
-        Label1[k]->setText(QString::fromLatin1(roster.PlayerName[k].data(),
-                                               static_cast<qsizetype>(roster.PlayerName[k].size())));
+        Label1[k]->setText(ui::NameText(roster.PlayerName[k]));
 
     // A value label is as wide as its text and keeps its right edge under
     // the column head, so the figures of a column line up on the right.
