@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,11 +86,5 @@ FileStatus WritePlayers(const Roster& roster, const std::filesystem::path& file,
 // then WritePlayers. The fold stays in memory even when the write fails.
 FileStatus SavePlayers(Roster& roster, std::int32_t Money, std::int32_t Credits,
                        std::int16_t Denomination, const std::filesystem::path& file);
-
-// For typed names: the Latin-1 bytes of a UTF-8 text, or nullopt when the
-// text is not valid UTF-8 or holds a character Latin-1 cannot store.
-std::optional<std::string> NameToLatin1(std::string_view utf8);
-// Latin-1 bytes to UTF-8, for display.
-std::string NameFromLatin1(std::string_view latin1);
 
 }  // namespace accounts

@@ -131,42 +131,4 @@ Roster DecodeRoster(std::string_view bytes)
     return roster;
 }
 
-std::optional<std::string> NameToLatin1(std::string_view utf8)
-{
-    // Latin-1 is U+0000..U+00FF: ASCII, or a two-byte sequence led by C2 or C3.
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            out.push_back(static_cast<char>(lead));
-            continue;
-        }
-        if ((lead != 0xC2 && lead != 0xC3) || i + 1 >= utf8.size())
-            return std::nullopt;
-        const auto next = static_cast<unsigned char>(utf8[i + 1]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        out.push_back(static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F)));
-        ++i;
-    }
-    return out;
-}
-
-std::string NameFromLatin1(std::string_view latin1)
-{
-    std::string out;
-    out.reserve(latin1.size() * 2);
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out.push_back(c);
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-    return out;
-}
-
 }  // namespace accounts

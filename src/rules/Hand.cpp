@@ -5,18 +5,6 @@
 
 namespace rules {
 
-std::string_view SuitText(SuitName suit)
-{
-    switch (suit) {
-    case SuitName::Clubs: return "Clubs";
-    case SuitName::Diamonds: return "Diamonds";
-    case SuitName::Hearts: return "Hearts";
-    case SuitName::Spades: return "Spades";
-    case SuitName::None: break;
-    }
-    return "";
-}
-
 namespace {
 
 struct Card {

@@ -10,14 +10,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace rules {
 
 enum class SuitName : std::uint8_t { None, Clubs, Diamonds, Hearts, Spades };
-
-// "Clubs", "Diamonds", "Hearts", "Spades"; "" for None.
-std::string_view SuitText(SuitName suit);
 
 inline constexpr std::int16_t JokerCode = 53;
 inline constexpr std::int16_t JokerRank = 53;

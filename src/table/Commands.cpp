@@ -6,6 +6,7 @@
 #include "table/frmAbout.h"
 #include "table/frmDeck.h"
 #include "table/frmHelp.h"
+#include "ui/NameText.h"
 
 #include <QLabel>
 
@@ -32,16 +33,22 @@ void frmMain::mnuOptionsChangePlayer_Click()
         program_.Credits -= undealt;
         return;
     }
+    // Another player, or the same one anew, takes the machine: Credits is 0
+    // by now and the table starts afresh.
     const auto player = static_cast<std::size_t>(program_.roster.CurrentPlayer);
-    lblName->setText(QString::fromStdString(accounts::NameFromLatin1(program_.roster.PlayerName[player])));
+    lblName->setText(ui::NameText(program_.roster.PlayerName[player]));
     program_.Money = program_.roster.PlayerMoney[player];
     StartGame();
 }
 
 void frmMain::mnuOptionsDeck_Click()
 {
+    // A back the chooser cannot load as it opens ends the program, as every
+    // other card-back load does.
     if (ShowDeckChooser(this, platform_, program_) == DeckResult::BackMissing)
         CardBackFailed();
+    // A live hand keeps its faces; otherwise the five places show the
+    // current player's back again, whichever way the chooser closed.
     if (s_.NoHand != True)
         return;
     for (int slot = 1; slot <= 5; ++slot)

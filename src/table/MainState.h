@@ -20,7 +20,8 @@ struct Slots {
     void Fill(T value) { values.fill(value); }
 };
 
-// Truth values are stored as 16-bit integers, 0 false and -1 true.
+// NoHand, Dealing and CashingOut are truth values stored as 16-bit integers,
+// 0 false and -1 true. The hold flags in Held are not: 1 held, 0 not.
 inline constexpr std::int16_t True = -1;
 inline constexpr std::int16_t False = 0;
 
@@ -43,7 +44,7 @@ struct MainState {
     rules::Hand Dealt{};
     Slots<std::int16_t> Shown;
     Slots<std::int16_t> FaceUp;
-    Slots<std::int16_t> Held;
+    Slots<std::int16_t> Held;   // 1 held, 0 not
     Slots<std::int16_t> InPlay;
     rules::Suits Suit{};
     std::int32_t CashCredits = 0;

@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -26,26 +25,26 @@ void frmMain::PlaySound(const QString& name)
 {
     if (!SoundOn())
         return;
-    const QString path = platform_.ProgramFolder() + QStringLiteral("/WAVS/") + name;
-    if (!QFileInfo::exists(path)) {
+    // A missing sound is one that cannot be played: the pause stands in for it.
+    if (!platform_.PlayWav(platform_.ProgramFolder() + QStringLiteral("/WAVS/") + name))
         Pause(0.15f);
-        return;
-    }
-    if (!platform_.PlayWav(path))
-        Pause(0.15f);
+}
+
+std::array<QAction*, 9> frmMain::MenuSet() const
+{
+    return {mnuGameStart,       mnuViewStats,    mnuClearStats,   mnuOptionsChangePlayer, mnuOptionsDeck,
+            mnuOptionsMessages, mnuOptionsSound, mnuHelpContents, mnuHelpAbout};
 }
 
 void frmMain::DisableMenus()
 {
-    for (QAction* item : {mnuGameStart, mnuViewStats, mnuClearStats, mnuOptionsChangePlayer, mnuOptionsDeck,
-                          mnuOptionsMessages, mnuOptionsSound, mnuHelpContents, mnuHelpAbout})
+    for (QAction* item : MenuSet())
         item->setEnabled(false);
 }
 
 void frmMain::EnableMenus()
 {
-    for (QAction* item : {mnuGameStart, mnuViewStats, mnuClearStats, mnuOptionsChangePlayer, mnuOptionsDeck,
-                          mnuOptionsMessages, mnuOptionsSound, mnuHelpContents, mnuHelpAbout})
+    for (QAction* item : MenuSet())
         item->setEnabled(true);
 }
 

@@ -2,7 +2,7 @@
 
 // The about window: a picture with the program's title.
 
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class Platform;
 namespace table {
 
 // A picture with the program's title; it needs no file.
-class frmAbout : public accounts_ui::CentredDialog {
+class frmAbout : public ui::CentredDialog {
 public:
     frmAbout(QWidget* parent, platform::Platform& platform);
 

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace table {
@@ -86,12 +85,10 @@ frmDeck::frmDeck(QWidget* parent, platform::Platform& platform, accounts::Progra
     : CentredDialog(parent, platform), program_(program)
 {
     setObjectName(QStringLiteral("frmDeck"));
-    accounts_ui::SetUpFixedDialog(*this, twips_.Size(DeckWidth, DeckHeight));
+    ui::SetUpFixedDialog(*this, twips_.Size(DeckWidth, DeckHeight));
     setWindowTitle(QStringLiteral("Change Deck of Cards"));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips_.Rect(60, 60, 4215, 3735));
+    Frame1 = ui::Place<QGroupBox>(this, QStringLiteral("Frame1"), twips_, {60, 60, 4215, 3735});
 
     for (int n = 1; n <= 6; ++n) {
         auto* image = new DeckImage(Frame1);
@@ -103,16 +100,13 @@ frmDeck::frmDeck(QWidget* parent, platform::Platform& platform, accounts::Progra
         imgDeckArray[static_cast<std::size_t>(n - 1)] = image;
     }
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(twips_.Rect(4380, 2700, 1215, 495));
+    cmdOk = ui::Place<QPushButton>(this, QStringLiteral("cmdOk"), twips_, {4380, 2700, 1215, 495}, QStringLiteral("&Ok"));
     cmdOk->setDefault(true);
     QObject::connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 
     // Esc and the close box reject the dialog, which is what Cancel does.
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(twips_.Rect(4380, 3300, 1215, 495));
+    cmdCancel = ui::Place<QPushButton>(this, QStringLiteral("cmdCancel"), twips_, {4380, 3300, 1215, 495},
+                                       QStringLiteral("&Cancel"));
     QObject::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -123,7 +117,7 @@ QString frmDeck::BackPath(int n)
 
 bool frmDeck::Load()
 {
-    accounts_ui::CentreOnScreen(*this, twips_);
+    ui::CentreOnScreen(*this, twips_);
     imgDeck(1)->SetBorderStyle(1);
     for (int n = 1; n <= 6; ++n) {
         const QImage back = platform::LoadPicture(BackPath(n));
@@ -163,14 +157,10 @@ void frmDeck::cmdCancel_Click()
 
 DeckResult ShowDeckChooser(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program)
 {
-    // Owned here, but the parent may take it down with itself while it runs.
-    QPointer<frmDeck> deck = new frmDeck(parent, platform, program);
-    if (!deck->Load()) {
-        delete deck.data();
+    frmDeck deck(parent, platform, program);
+    if (!deck.Load())
         return DeckResult::BackMissing;
-    }
-    deck->exec();
-    delete deck.data();
+    deck.exec();
     return DeckResult::Closed;
 }
 

@@ -3,19 +3,9 @@
 // The card-back chooser: six backs, BMP\BACK01.BMP to BMP\BACK06.BMP, one of
 // them bordered as the choice; "&Ok" stores it as the current player's back,
 // "&Cancel" and the close box store nothing.
-//
-// The Change Deck of Cards command in the main window:
-//   1. ShowDeckChooser(this, platform_, program_);
-//   2. with a live hand (NoHand not -1) stop: the cards keep their faces;
-//   3. otherwise LoadCardBack(1) .. LoadCardBack(5), whichever way the chooser
-//      closed (a failing load brings "Could not open \BMP\BACK??.BMP." and
-//      the end of the program, as every other card-back load does).
-// ShowDeckChooser returns BackMissing, without showing the window or storing
-// anything, when one of the six pictures cannot be loaded as it opens; what
-// follows is the caller's decision.
 
 #include "accounts/ProgramState.h"
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 #include <QImage>
@@ -68,7 +58,7 @@ private:
     bool leftPressed_ = false;
 };
 
-class frmDeck : public accounts_ui::CentredDialog {
+class frmDeck : public ui::CentredDialog {
 public:
     frmDeck(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program);
 
@@ -94,7 +84,9 @@ private:
 
 // Shows frmDeck modally. On OK, PlayerBack(CurrentPlayer) becomes the chosen
 // "BMP\BACK0n.BMP" padded to 15 characters (in memory; the roster's next
-// write takes it to the file). Returns once the window has closed.
+// write takes it to the file). Returns once the window has closed, or
+// BackMissing, without showing the window or storing anything, when one of
+// the six pictures cannot be loaded as it opens.
 DeckResult ShowDeckChooser(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program);
 
 }  // namespace table

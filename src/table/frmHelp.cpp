@@ -9,12 +9,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 
 #include <filesystem>
-#include <new>
 #include <string>
 
 namespace table {
@@ -51,16 +49,12 @@ QString HelpText(const std::string& bytes)
 frmHelp::frmHelp(QWidget* parent, platform::Platform& platform) : CentredDialog(parent, platform, Escape::Ignored)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    accounts_ui::SetUpFixedDialog(*this, twips_.Size(HelpWidth, HelpHeight));
+    ui::SetUpFixedDialog(*this, twips_.Size(HelpWidth, HelpHeight));
     setWindowTitle(QStringLiteral("Help Contents"));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips_.Rect(180, 180, 8235, 4635));
+    Frame1 = ui::Place<QGroupBox>(this, QStringLiteral("Frame1"), twips_, {180, 180, 8235, 4635});
 
-    txtHelp = new QPlainTextEdit(Frame1);
-    txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setGeometry(twips_.Rect(240, 360, 7755, 4035));
+    txtHelp = ui::Place<QPlainTextEdit>(Frame1, QStringLiteral("txtHelp"), twips_, {240, 360, 7755, 4035});
     txtHelp->setFont(FixedPitchFont());
     QPalette palette = txtHelp->palette();
     palette.setColor(QPalette::Text, Qt::black);
@@ -74,17 +68,15 @@ frmHelp::frmHelp(QWidget* parent, platform::Platform& platform) : CentredDialog(
     txtHelp->setUndoRedoEnabled(false);
     txtHelp->installEventFilter(this);
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(twips_.Rect(2700, 4920, 3375, 375));
-    cmdOk->setFont(accounts_ui::DialogFont());
+    cmdOk = ui::Place<QPushButton>(this, QStringLiteral("cmdOk"), twips_, {2700, 4920, 3375, 375}, QStringLiteral("&Ok"));
+    cmdOk->setFont(ui::DialogFont());
     cmdOk->setDefault(true);
     QObject::connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 }
 
 bool frmHelp::Load()
 {
-    accounts_ui::CentreOnScreen(*this, twips_);
+    ui::CentreOnScreen(*this, twips_);
     return LoadHelpText();
 }
 
@@ -122,7 +114,7 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event)
 void ShowHelpContents(QWidget* parent, platform::Platform& platform)
 {
     const auto report = [&] {
-        platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), ProgramTitleText(),
+        platform.ShowSystemMessage(parent, QString::fromLatin1(HelpFailedMessage), ui::ProgramTitleText(),
                                    platform::MessageButtons::Ok);
     };
     // Opened and closed again, only to prove that it opens. A FIFO or a
@@ -131,22 +123,12 @@ void ShowHelpContents(QWidget* parent, platform::Platform& platform)
         report();
         return;
     }
-    // Owned here, but the parent may take it down with itself while it runs.
-    QPointer<frmHelp> help = new frmHelp(parent, platform);
-    bool loaded = false;
-    try {
-        loaded = help->Load();
-    } catch (const std::bad_alloc&) {
-        // A file too large to hold is a help file that cannot be read.
-        loaded = false;
-    }
-    if (!loaded) {
-        delete help.data();
+    frmHelp help(parent, platform);
+    if (!help.Load()) {
         report();
         return;
     }
-    help->exec();
-    delete help.data();
+    help.exec();
 }
 
 }  // namespace table

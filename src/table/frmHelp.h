@@ -4,7 +4,7 @@
 // anew at every opening and never written; what is typed into the box stays
 // on the screen.
 
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ namespace table {
 inline constexpr const char* HelpFileName = "DATA\\HELP.TXT";
 inline constexpr const char* HelpFailedMessage = "Could not open \\DATA\\HELP.TXT.";
 
-class frmHelp : public accounts_ui::CentredDialog {
+class frmHelp : public ui::CentredDialog {
 public:
     frmHelp(QWidget* parent, platform::Platform& platform);
 
@@ -37,8 +37,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
 };
 
 // The Help Contents command. Proves that DATA\HELP.TXT opens, then shows

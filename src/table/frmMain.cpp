@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "platform/Platform.h"
 #include "table/TableSurface.h"
+#include "ui/NameText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace table {
@@ -187,16 +187,6 @@ std::filesystem::path frmMain::PlayersFile() const
     return std::filesystem::path("DATA") / "PLAYERS.DAT";
 }
 
-QPoint frmMain::StartPosition(QSize screenTwips, double twipsPerPixelX, double twipsPerPixelY)
-{
-    // Centred as if the window were 9600 x 7200 twips, then 45 twips up and
-    // left; C++ division drops the remainder as the rule wants.
-    const int leftTwips = (screenTwips.width() - 9600) / 2 - 45;
-    const int topTwips = (screenTwips.height() - 7200) / 2 - 45;
-    return {static_cast<int>(std::lround(leftTwips / twipsPerPixelX)),
-            static_cast<int>(std::lround(topTwips / twipsPerPixelY))};
-}
-
 void frmMain::SizeClientArea()
 {
     // The frame and the menu bar stay outside the 640 x 400 client area.
@@ -212,7 +202,7 @@ void frmMain::Load()
     for (int slot = 1; slot <= 5; ++slot)
         LoadCardBack(slot);
     ChooseGame(rules::GameJacks, 0);
-    move(StartPosition(platform_.ScreenTwips(), platform_.TwipsPerPixelX(), platform_.TwipsPerPixelY()));
+    move(ui::StartPosition(ui::Twips(platform_)));
     SizeClientArea();
     show();
     if (QWindow* window = windowHandle())
@@ -222,8 +212,7 @@ void frmMain::Load()
     s_.ButtonY = {0, 23, 46, 69};
     program_.Credits = 0;
     const int player = program_.roster.CurrentPlayer;
-    lblName->setText(QString::fromStdString(
-        accounts::NameFromLatin1(program_.roster.PlayerName[static_cast<std::size_t>(player)])));
+    lblName->setText(ui::NameText(program_.roster.PlayerName[static_cast<std::size_t>(player)]));
     program_.Money = program_.roster.PlayerMoney[static_cast<std::size_t>(player)];
     for (int slot = 1; slot <= 5; ++slot)
         picCard(slot)->setEnabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/ProgramState.h"
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 #include "platform/PictureBox.h"
 #include "table/MainState.h"
 
@@ -24,8 +24,8 @@ namespace table {
 
 class TableSurface;
 
-using accounts_ui::ProgramTitle;
-using accounts_ui::ProgramTitleText;
+using ui::ProgramTitle;
+using ui::ProgramTitleText;
 inline constexpr const char* CardBackFailedMessage = "Could not open \\BMP\\BACK??.BMP.";
 
 // The machine: the pay table, the cards, the button strip, the meters, the
@@ -51,7 +51,6 @@ public:
     void Unload();  // any request to close: saves, releases, ends the program
     void ReleasePictures();
     void mnuGameExit_Click();
-    static QPoint StartPosition(QSize screenTwips, double twipsPerPixelX, double twipsPerPixelY);
 
     // --- drawing ------------------------------------------------------
     void PaintCard(int slot);
@@ -162,6 +161,8 @@ private:
     // Every visible picture box of the window.
     std::vector<platform::PictureBox*> PictureBoxes() const;
     void BuildMenus();
+    // What DisableMenus and EnableMenus set, in that order; Exit is never in it.
+    std::array<QAction*, 9> MenuSet() const;
     void SizeClientArea();
     const QImage& PlainPayTable() const;
     void SetStatus(const QString& text);

@@ -3,6 +3,7 @@
 // Hands written as text for the tests: "10H JH QH KH AH", "2C 7D JK 9S KH".
 // Ranks A 2..10 J Q K, suits C D H S; "JK" is the joker.
 
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,19 @@
 #include "rules/Hand.h"
 
 namespace rulestest {
+
+// "Clubs", "Diamonds", "Hearts", "Spades"; "" for None.
+inline std::string_view SuitText(rules::SuitName suit)
+{
+    switch (suit) {
+    case rules::SuitName::Clubs: return "Clubs";
+    case rules::SuitName::Diamonds: return "Diamonds";
+    case rules::SuitName::Hearts: return "Hearts";
+    case rules::SuitName::Spades: return "Spades";
+    case rules::SuitName::None: break;
+    }
+    return "";
+}
 
 inline std::int16_t CardCode(std::string_view card)
 {
@@ -56,3 +70,12 @@ inline rules::Hand Codes(std::string_view text)
 }
 
 }  // namespace rulestest
+
+namespace rules {
+// A failed check names the suit rather than printing its byte.
+inline void PrintTo(SuitName suit, std::ostream* out)
+{
+    const std::string_view text = rulestest::SuitText(suit);
+    *out << (text.empty() ? std::string_view("None") : text);
+}
+}  // namespace rules

@@ -97,11 +97,11 @@ TEST(SortHand, JokerEndsLastWithItsSuitEntryUntouched)
 
 TEST(SuitText, NamesEachSuit)
 {
-    EXPECT_EQ(rules::SuitText(SuitName::Clubs), "Clubs");
-    EXPECT_EQ(rules::SuitText(SuitName::Diamonds), "Diamonds");
-    EXPECT_EQ(rules::SuitText(SuitName::Hearts), "Hearts");
-    EXPECT_EQ(rules::SuitText(SuitName::Spades), "Spades");
-    EXPECT_EQ(rules::SuitText(SuitName::None), "");
+    EXPECT_EQ(rulestest::SuitText(SuitName::Clubs), "Clubs");
+    EXPECT_EQ(rulestest::SuitText(SuitName::Diamonds), "Diamonds");
+    EXPECT_EQ(rulestest::SuitText(SuitName::Hearts), "Hearts");
+    EXPECT_EQ(rulestest::SuitText(SuitName::Spades), "Spades");
+    EXPECT_EQ(rulestest::SuitText(SuitName::None), "");
 }
 
 }  // namespace

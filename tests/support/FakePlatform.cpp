@@ -74,6 +74,9 @@ void FakePlatform::RecordScreen(const QString& sound)
 
 bool FakePlatform::PlayWavFile(const QString& path)
 {
+    // As the real player, a file that is not there is not played.
+    if (!QFileInfo::exists(path))
+        return false;
     const QString name = QFileInfo(path).fileName();
     if (watchScreen)
         RecordScreen(name);

@@ -55,6 +55,7 @@ public:
     int reseeds = 0;
 
     // --- sounds ---------------------------------------------------------
+    // A file that is not there is not played and not recorded.
     QStringList soundsPlayed;              // file names, in order
     double soundSeconds = 0.0;             // how long a sound takes on the clock
     std::function<bool(const QString& path)> onPlay;  // result of a play; default true

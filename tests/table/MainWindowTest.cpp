@@ -260,10 +260,10 @@ TEST(MainWindowPlacement, CentredAsIf640By480ThenThreePixelsUpAndLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenPixels.width());
-        EXPECT_EQ(table::frmMain::StartPosition(c.screenPixels * 15, 15.0, 15.0), c.outerTopLeft);
+        EXPECT_EQ(ui::StartPosition(ui::Twips(c.screenPixels * 15, 15.0, 15.0)), c.outerTopLeft);
     }
     // In twips: 2835 and 2115.
-    EXPECT_EQ(table::frmMain::StartPosition({15360, 11520}, 15.0, 15.0) * 15, QPoint(2835, 2115));
+    EXPECT_EQ(ui::StartPosition(ui::Twips({15360, 11520}, 15.0, 15.0)) * 15, QPoint(2835, 2115));
 }
 
 TEST_F(MainWindowTest, TheWindowIsPlacedThere)

@@ -1,9 +1,9 @@
 #include "accounts/ui/PlayerCommands.h"
 
-#include "accounts/ui/DialogLayout.h"
 #include "accounts/ui/frmChangeEdit.h"
 #include "accounts/ui/frmStatistics.h"
 #include "platform/Platform.h"
+#include "ui/DialogLayout.h"
 
 namespace accounts_ui {
 
@@ -27,7 +27,7 @@ void ViewStatistics(QWidget* parent, platform::Platform& platform, const account
 
 void ClearStatistics(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program)
 {
-    const auto answer = platform.ShowSystemMessage(parent, QStringLiteral("Clear Statistics?"), ProgramTitleText(),
+    const auto answer = platform.ShowSystemMessage(parent, QStringLiteral("Clear Statistics?"), ui::ProgramTitleText(),
                                                    platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes)
         return;

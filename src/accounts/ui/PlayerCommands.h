@@ -1,17 +1,8 @@
 #pragma once
 
-// The three main-window menu commands of the player accounts.
-//
-//   mnuOptionsChangePlayer -> ChangePlayer; when it returns true the caller
-//       sets lblName to PlayerName(CurrentPlayer), Money to
-//       PlayerMoney(CurrentPlayer) and calls StartGame. Credits is 0 by
-//       then. A bet placed with Credit and not yet dealt is the caller's to
-//       fold into Credits before the call.
-//   mnuViewStats           -> ViewStatistics
-//   mnuClearStats          -> ClearStatistics
-//
-// Each dialog is modal, built when the command opens it and destroyed when
-// it closes.
+// The three main-window menu commands of the player accounts: Change
+// Player, View Statistics and Clear Statistics. Each dialog is modal, built
+// when the command opens it and destroyed when it closes.
 
 #include "accounts/ProgramState.h"
 

@@ -3,6 +3,7 @@
 #include "accounts/ui/frmMessageBox.h"
 #include "accounts/ui/frmNewPlayer.h"
 #include "platform/Platform.h"
+#include "ui/NameText.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -19,11 +20,6 @@ namespace {
 constexpr int DesignWidth = 4860;
 constexpr int DesignHeight = 3105;
 
-QString NameText(const std::string& latin1)
-{
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-}
-
 QString MoneyText(std::int32_t dollars)
 {
     return QString::number(dollars);
@@ -39,12 +35,10 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const char* text, QPoint 
     return label;
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
+QListWidget* MakeList(QWidget* parent, const char* name, const ui::Twips& twips, const QRect& design)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFont(DialogFont(9.75));
-    list->setGeometry(geometry);
+    auto* list = ui::Place<QListWidget>(parent, QString::fromLatin1(name), twips, design);
+    list->setFont(ui::DialogFont(9.75));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setUniformItemSizes(true);
@@ -52,11 +46,10 @@ QListWidget* MakeList(QWidget* parent, const char* name, QRect geometry)
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption, QRect geometry)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption, const ui::Twips& twips,
+                        const QRect& design)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    auto* button = ui::Place<QPushButton>(parent, name, twips, design, QString::fromLatin1(caption));
     // The dialog has no default button: Enter in a list does nothing, and
     // presses a button only while that button has the focus.
     button->setAutoDefault(false);
@@ -92,22 +85,20 @@ void frmChangeEdit::BuildControls()
 {
     setObjectName(QStringLiteral("frmChangeEdit"));
     setWindowTitle(QStringLiteral("Change Player"));
-    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+    ui::SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
 
-    fraChangeEdit = new QGroupBox(this);
-    fraChangeEdit->setObjectName(QStringLiteral("fraChangeEdit"));
-    fraChangeEdit->setGeometry(twips_.Rect(135, 150, 3690, 2790));
+    fraChangeEdit = ui::Place<QGroupBox>(this, QStringLiteral("fraChangeEdit"), twips_, {135, 150, 3690, 2790});
 
     lblPlayerName = MakeHeading(fraChangeEdit, "lblPlayerName", "Player Name", {twips_.X(795), twips_.Y(450)});
     lblMoney = MakeHeading(fraChangeEdit, "lblMoney", "Money", {twips_.X(2595), twips_.Y(450)});
-    lstPlayers = MakeList(fraChangeEdit, "lstPlayers", twips_.Rect(255, 735, 1980, 1260));
-    lstMoney = MakeList(fraChangeEdit, "lstMoney", twips_.Rect(2370, 735, 1050, 1260));
+    lstPlayers = MakeList(fraChangeEdit, "lstPlayers", twips_, {255, 735, 1980, 1260});
+    lstMoney = MakeList(fraChangeEdit, "lstMoney", twips_, {2370, 735, 1050, 1260});
 
     // New and Delete stand on the window, in front of the frame.
-    cmdEdit[0] = MakeButton(this, QStringLiteral("cmdEdit(0)"), "&New", twips_.Rect(555, 2385, 795, 330));
-    cmdEdit[1] = MakeButton(this, QStringLiteral("cmdEdit(1)"), "&Delete", twips_.Rect(1440, 2385, 795, 330));
-    cmdOkCancel[0] = MakeButton(this, QStringLiteral("cmdOkCancel(0)"), "&OK", twips_.Rect(3960, 2160, 795, 315));
-    cmdOkCancel[1] = MakeButton(this, QStringLiteral("cmdOkCancel(1)"), "&Cancel", twips_.Rect(3960, 2595, 795, 315));
+    cmdEdit[0] = MakeButton(this, QStringLiteral("cmdEdit(0)"), "&New", twips_, {555, 2385, 795, 330});
+    cmdEdit[1] = MakeButton(this, QStringLiteral("cmdEdit(1)"), "&Delete", twips_, {1440, 2385, 795, 330});
+    cmdOkCancel[0] = MakeButton(this, QStringLiteral("cmdOkCancel(0)"), "&OK", twips_, {3960, 2160, 795, 315});
+    cmdOkCancel[1] = MakeButton(this, QStringLiteral("cmdOkCancel(1)"), "&Cancel", twips_, {3960, 2595, 795, 315});
     for (QPushButton* button : cmdEdit)
         button->raise();
 
@@ -136,14 +127,14 @@ void frmChangeEdit::BuildControls()
 
 void frmChangeEdit::Load()
 {
-    CentreOnScreen(*this, twips_);
+    ui::CentreOnScreen(*this, twips_);
     program_.PlayerChanged = 0;
     const auto& roster = program_.roster;
     EditIndex = roster.CurrentPlayer;
     for (int slot = 0; slot < accounts::PlayerSlots; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         program_.EditName[s] = roster.PlayerName[s];
-        lstPlayers->addItem(NameText(program_.EditName[s]));
+        lstPlayers->addItem(ui::NameText(program_.EditName[s]));
         EditMoney[s] = roster.PlayerMoney[s];
         for (std::size_t row = 0; row < accounts::StatRows; ++row)
             EditStats[row][s] = roster.PlayerStats[row][s];
@@ -165,28 +156,28 @@ void frmChangeEdit::Load()
 
 void frmChangeEdit::lstPlayers_Click()
 {
-    const int row = lstPlayers->currentRow();
-    if (row < 0)
-        return;
-    EditIndex = static_cast<std::int16_t>(row);
-    if (lstMoney->currentRow() != row)
-        lstMoney->setCurrentRow(row);
+    SelectRow(lstPlayers->currentRow());
 }
 
 void frmChangeEdit::lstMoney_Click()
 {
-    const int row = lstMoney->currentRow();
+    SelectRow(lstMoney->currentRow());
+}
+
+void frmChangeEdit::SelectRow(int row)
+{
     if (row < 0)
         return;
     EditIndex = static_cast<std::int16_t>(row);
-    if (lstPlayers->currentRow() != row)
-        lstPlayers->setCurrentRow(row);
+    for (QListWidget* list : {lstPlayers, lstMoney})
+        if (list->currentRow() != row)
+            list->setCurrentRow(row);
 }
 
 void frmChangeEdit::ShowRow(int slot)
 {
     const auto s = static_cast<std::size_t>(slot);
-    lstPlayers->item(slot)->setText(NameText(program_.EditName[s]));
+    lstPlayers->item(slot)->setText(ui::NameText(program_.EditName[s]));
     lstMoney->item(slot)->setText(MoneyText(EditMoney[s]));
 }
 
@@ -237,7 +228,7 @@ void frmChangeEdit::cmdOkCancel_Click(int index)
     }
     const accounts::FileStatus written = accounts::WritePlayers(committed, playersFile_);
     if (!written.ok) {
-        platform_.ShowSystemMessage(this, QString::fromStdString(written.message), ProgramTitleText(),
+        platform_.ShowSystemMessage(this, QString::fromStdString(written.message), ui::ProgramTitleText(),
                                     platform::MessageButtons::Ok);
         return;
     }

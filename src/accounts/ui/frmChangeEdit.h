@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/ProgramState.h"
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ namespace accounts_ui {
 // purses and counters (the current player's purse with the credits' value
 // in it); OK commits them, makes the selected row the current player and
 // writes the player file; Cancel, Esc and the close box drop them.
-class frmChangeEdit : public CentredDialog {
+class frmChangeEdit : public ui::CentredDialog {
 public:
     frmChangeEdit(QWidget* parent, platform::Platform& platform, accounts::ProgramState& program,
                   std::filesystem::path playersFile);
@@ -66,6 +66,9 @@ protected:
 private:
     void BuildControls();
     void Load();
+    // Both lists select the row and EditIndex follows; a list already on it
+    // raises no further Click.
+    void SelectRow(int row);
     void ShowRow(int slot);
 
     platform::Platform& platform_;

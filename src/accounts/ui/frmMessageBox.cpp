@@ -19,18 +19,16 @@ frmMessageBox::frmMessageBox(QWidget* parent, platform::Platform& platform)
     : CentredDialog(parent, platform, Escape::Ignored)
 {
     setObjectName(QStringLiteral("frmMessageBox"));
-    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+    ui::SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
 
-    lblText = new QLabel(QStringLiteral("Label1"), this);
-    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText = ui::Place<QLabel>(this, QStringLiteral("lblText"), twips_, {TextLeft, TextTop, TextWidth, TextHeight},
+                                QStringLiteral("Label1"));
     lblText->setAlignment(Qt::AlignCenter);
     lblText->setWordWrap(false);
     lblText->setTextFormat(Qt::PlainText);
-    lblText->setGeometry(twips_.Rect(TextLeft, TextTop, TextWidth, TextHeight));
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(twips_.Rect(OkLeft, OkTop, OkWidth, OkHeight));
+    cmdOk = ui::Place<QPushButton>(this, QStringLiteral("cmdOk"), twips_, {OkLeft, OkTop, OkWidth, OkHeight},
+                                   QStringLiteral("&Ok"));
     cmdOk->setDefault(false);
     QObject::connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     cmdOk->setFocus();
@@ -40,7 +38,7 @@ frmMessageBox::frmMessageBox(QWidget* parent, platform::Platform& platform)
 
 void frmMessageBox::Load()
 {
-    setWindowTitle(ProgramTitleText());
+    setWindowTitle(ui::ProgramTitleText());
 }
 
 void frmMessageBox::SetText(const QString& text)
@@ -56,7 +54,7 @@ void frmMessageBox::SetText(const QString& text)
     lblText->setGeometry((windowWidth - labelWidth) / 2, twips_.Y(TextTop), labelWidth, labelHeight);
     const int okWidth = twips_.X(OkWidth);
     cmdOk->setGeometry((windowWidth - okWidth) / 2, twips_.Y(OkTop), okWidth, twips_.Y(OkHeight));
-    CentreOnScreen(*this, twips_);
+    ui::CentreOnScreen(*this, twips_);
 }
 
 void frmMessageBox::cmdOk_Click()

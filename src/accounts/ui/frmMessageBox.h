@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -16,7 +16,7 @@ namespace accounts_ui {
 // The program's own message box: one line of text over an "&Ok" button, as
 // wide as the text plus 1000 twips, centred on the screen. Esc does nothing;
 // the close box closes it as "&Ok" does.
-class frmMessageBox : public CentredDialog {
+class frmMessageBox : public ui::CentredDialog {
 public:
     frmMessageBox(QWidget* parent, platform::Platform& platform);
 
@@ -30,7 +30,6 @@ public:
 
 private:
     void Load();
-
 };
 
 // Shows the text in a frmMessageBox modally; returns once it has closed.

@@ -3,6 +3,7 @@
 #include "accounts/ProgramState.h"
 #include "accounts/ui/frmChangeEdit.h"
 #include "accounts/ui/frmMessageBox.h"
+#include "ui/NameText.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,25 +23,19 @@ frmNewPlayer::frmNewPlayer(frmChangeEdit& owner)
 
     setObjectName(QStringLiteral("frmNewPlayer"));
     setWindowTitle(QStringLiteral("Enter New Player Name"));
-    SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
+    ui::SetUpFixedDialog(*this, twips_.Size(DesignWidth, DesignHeight));
 
-    fraNewPlayer = new QGroupBox(this);
-    fraNewPlayer->setObjectName(QStringLiteral("fraNewPlayer"));
-    fraNewPlayer->setGeometry(twips_.Rect(135, 120, 3240, 960));
+    fraNewPlayer = ui::Place<QGroupBox>(this, QStringLiteral("fraNewPlayer"), twips_, {135, 120, 3240, 960});
 
-    txtNewPlayer = new QLineEdit(fraNewPlayer);
-    txtNewPlayer->setObjectName(QStringLiteral("txtNewPlayer"));
-    txtNewPlayer->setGeometry(twips_.Rect(600, 360, 2010, 375));
+    txtNewPlayer = ui::Place<QLineEdit>(fraNewPlayer, QStringLiteral("txtNewPlayer"), twips_, {600, 360, 2010, 375});
     txtNewPlayer->setMaxLength(15);   // the width of a name in the player file
-    txtNewPlayer->setFont(DialogFont(9.75));
+    txtNewPlayer->setFont(ui::DialogFont(9.75));
 
-    cmdOkCancel[0] = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOkCancel[0]->setObjectName(QStringLiteral("cmdOkCancel(0)"));
-    cmdOkCancel[0]->setGeometry(twips_.Rect(945, 1230, 795, 315));
+    cmdOkCancel[0] = ui::Place<QPushButton>(this, QStringLiteral("cmdOkCancel(0)"), twips_, {945, 1230, 795, 315},
+                                            QStringLiteral("&OK"));
     cmdOkCancel[0]->setDefault(true);
-    cmdOkCancel[1] = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdOkCancel[1]->setObjectName(QStringLiteral("cmdOkCancel(1)"));
-    cmdOkCancel[1]->setGeometry(twips_.Rect(1920, 1230, 780, 315));
+    cmdOkCancel[1] = ui::Place<QPushButton>(this, QStringLiteral("cmdOkCancel(1)"), twips_, {1920, 1230, 780, 315},
+                                            QStringLiteral("&Cancel"));
     for (int i = 0; i < 2; ++i)
         QObject::connect(cmdOkCancel[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                          [this, i] { cmdOkCancel_Click(i); });
@@ -53,7 +48,7 @@ frmNewPlayer::frmNewPlayer(frmChangeEdit& owner)
 
 void frmNewPlayer::Load()
 {
-    CentreOnScreen(*this, twips_);
+    ui::CentreOnScreen(*this, twips_);
     txtNewPlayer->setFocus();
 }
 
@@ -84,8 +79,7 @@ void frmNewPlayer::ValidateName()
     const QString typed = txtNewPlayer->text().trimmed();
     bool listed = false;
     for (const std::string& name : program_.EditName) {
-        const QString listedName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
-        if (listedName.compare(typed, Qt::CaseInsensitive) == 0) {
+        if (ui::NameText(name).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
             Refuse(QStringLiteral("Player name already exists"));
             txtNewPlayer->selectAll();
             listed = true;
@@ -100,7 +94,7 @@ void frmNewPlayer::ValidateName()
         return;
 
     // A name is stored one byte a character.
-    const std::optional<std::string> stored = accounts::NameToLatin1(typed.toStdString());
+    const std::optional<std::string> stored = ui::StoredName(typed);
     if (!stored) {
         Refuse(QStringLiteral("Player name can only use Western European characters."));
         txtNewPlayer->selectAll();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ class frmChangeEdit;
 // The New Player dialog, opened by New of the Change Player dialog. OK hands
 // an accepted name to the owner's CheckForEmptySlot and closes; a refused
 // name keeps the dialog open for another try.
-class frmNewPlayer : public CentredDialog {
+class frmNewPlayer : public ui::CentredDialog {
 public:
     explicit frmNewPlayer(frmChangeEdit& owner);
 

@@ -1,6 +1,7 @@
 #include "accounts/ui/frmStatistics.h"
 
 #include "accounts/ProgramState.h"
+#include "ui/NameText.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -45,46 +46,32 @@ frmStatistics::frmStatistics(QWidget* parent, platform::Platform& platform, cons
     Load(program);
 }
 
-QPoint frmStatistics::StartPosition(const Twips& twips)
-{
-    // Centred as if 640 x 480 pixels at 15 twips a pixel, then 45 twips up
-    // and left; the integer division drops the remainder.
-    const QSize screen = twips.ScreenTwips();
-    const int left = (screen.width() - 9600) / 2 - 45;
-    const int top = (screen.height() - 7200) / 2 - 45;
-    return {twips.X(left), twips.Y(top)};
-}
-
 void frmStatistics::BuildControls()
 {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Statistics"));
-    SetUpFixedDialog(*this, {ClientWidth, ClientHeight});
+    ui::SetUpFixedDialog(*this, {ClientWidth, ClientHeight});
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips_.Rect(240, 60, 8955, 6135));
+    Frame1 = ui::Place<QGroupBox>(this, QStringLiteral("Frame1"), twips_, {240, 60, 8955, 6135});
 
-    cmdCancel = new QPushButton(QStringLiteral("&Ok"), Frame1);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(twips_.Rect(420, 180, 1215, 315));
+    cmdCancel = ui::Place<QPushButton>(Frame1, QStringLiteral("cmdCancel"), twips_, {420, 180, 1215, 315},
+                                       QStringLiteral("&Ok"));
     QObject::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     for (int k = 0; k < 5; ++k) {
-        auto* head = new QLabel(Frame1);
-        head->setObjectName(Indexed("Label1", k));
+        auto* head = ui::Place<QLabel>(Frame1, Indexed("Label1", k), twips_,
+                                       {HeadLeft + HeadStep * k, 240, HeadWidth, LabelHeight});
         head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         head->setTextFormat(Qt::PlainText);
-        head->setGeometry(twips_.Rect(HeadLeft + HeadStep * k, 240, HeadWidth, LabelHeight));
         Label1[static_cast<std::size_t>(k)] = head;
     }
     for (int r = 0; r < 17; ++r) {
         const auto row = static_cast<std::size_t>(r);
-        auto* caption = new QLabel(QString::fromLatin1(RowCaption[row]), Frame1);
-        caption->setObjectName(Indexed("Label2", r));
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const int width = (r == 6 || r == 8) ? WideCaptionWidth : CaptionWidth;
-        caption->setGeometry(twips_.Rect(CaptionLeft, RowTop[row], width, LabelHeight));
+        auto* caption = ui::Place<QLabel>(Frame1, Indexed("Label2", r), twips_,
+                                          {CaptionLeft, RowTop[row], width, LabelHeight},
+                                          QString::fromLatin1(RowCaption[row]));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Label2[row] = caption;
         for (int n = 1; n <= 5; ++n) {
             auto* value = new QLabel(Frame1);
@@ -107,13 +94,12 @@ void frmStatistics::BuildControls()
 
 void frmStatistics::Load(const accounts::ProgramState& program)
 {
-    move(StartPosition(twips_));
+    move(ui::StartPosition(twips_));
     setFixedSize(ClientWidth, ClientHeight);
 
     const auto& roster = program.roster;
     for (std::size_t k = 0; k < 5; ++k)
-        Label1[k]->setText(QString::fromLatin1(roster.PlayerName[k].data(),
-                                               static_cast<qsizetype>(roster.PlayerName[k].size())));
+        Label1[k]->setText(ui::NameText(roster.PlayerName[k]));
 
     // A value label is as wide as its text and keeps its right edge under
     // the column head, so the figures of a column line up on the right.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QDialog>
 
@@ -29,9 +29,6 @@ public:
 
     void cmdCancel_Click();
 
-    // Where the window goes: the main window's place at start-up, in pixels.
-    static QPoint StartPosition(const Twips& twips);
-
     QGroupBox* Frame1 = nullptr;
     QPushButton* cmdCancel = nullptr;
     std::array<QLabel*, 5> Label1{};    // column heads
@@ -44,7 +41,7 @@ private:
     void BuildControls();
     void Load(const accounts::ProgramState& program);
 
-    Twips twips_;
+    ui::Twips twips_;
 };
 
 }  // namespace accounts_ui

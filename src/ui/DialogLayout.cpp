@@ -1,4 +1,4 @@
-#include "accounts/ui/DialogLayout.h"
+#include "ui/DialogLayout.h"
 
 #include <QKeyEvent>
 
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace accounts_ui {
+namespace ui {
 
 QString ProgramTitleText()
 {
@@ -50,6 +50,14 @@ QRect Twips::Rect(double left, double top, double width, double height) const
 QSize Twips::ScreenPixels() const
 {
     return Size(screenTwips_.width(), screenTwips_.height());
+}
+
+QPoint StartPosition(const Twips& twips)
+{
+    const QSize screen = twips.ScreenTwips();
+    const int left = (screen.width() - 9600) / 2 - 45;
+    const int top = (screen.height() - 7200) / 2 - 45;
+    return {twips.X(left), twips.Y(top)};
 }
 
 QFont DialogFont(double points)
@@ -97,4 +105,4 @@ void CentredDialog::showEvent(QShowEvent* event)
     CentreOnScreen(*this, twips_);
 }
 
-}  // namespace accounts_ui
+}  // namespace ui

@@ -1,12 +1,17 @@
 #pragma once
 
-// What the player dialogs share: the program's title, twips to pixels, the
-// dialog fonts and the fixed dialog frame.
+// What every dialog of the program shares: the program's title, twips to
+// pixels, the dialog fonts, the fixed dialog frame, placing controls by
+// their twips and the place of the windows that open where the main window
+// was put at start-up.
 
 #include <QDialog>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <utility>
 
 class QFont;
 class QWidget;
@@ -15,7 +20,7 @@ namespace platform {
 class Platform;
 }
 
-namespace accounts_ui {
+namespace ui {
 
 inline constexpr const char* ProgramTitle = "Dunhaven's Video Poker v1.0";
 
@@ -32,6 +37,7 @@ public:
     int Y(double twips) const;
     QSize Size(double width, double height) const;
     QRect Rect(double left, double top, double width, double height) const;
+    QRect Rect(const QRect& twips) const { return Rect(twips.x(), twips.y(), twips.width(), twips.height()); }
     QSize ScreenPixels() const;
     QSize ScreenTwips() const { return screenTwips_; }
     double PerPixelX() const { return perPixelX_; }
@@ -42,6 +48,26 @@ private:
     double perPixelX_;
     double perPixelY_;
 };
+
+// A new control of the given kind in `parent`, named as the code knows it
+// and placed at its design rectangle in twips (left, top, width, height).
+// What follows the rectangle goes to the control's constructor before the
+// parent, such as a button's caption.
+template <class Control, class... Args>
+Control* Place(QWidget* parent, const QString& name, const Twips& twips, const QRect& design, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(twips.Rect(design));
+    return control;
+}
+
+// Where the main window goes at start-up, and the statistics window at every
+// opening, in pixels: centred as if the window were 9600 x 7200 twips (640 x
+// 480 pixels at 15 twips a pixel), then 45 twips up and left. The halving is
+// integer division that drops the remainder, toward zero as C++ division
+// does; a screen smaller than 640 x 480 gives a negative place, used as it is.
+QPoint StartPosition(const Twips& twips);
 
 // The sans-serif dialog font (8.25 points unless a control asks for another
 // size), Liberation Sans with DejaVu Sans behind it.
@@ -74,4 +100,4 @@ private:
     Escape escape_;
 };
 
-}  // namespace accounts_ui
+}  // namespace ui
