@@ -44,8 +44,8 @@ struct Roster {
 // PlayerBack without its trailing spaces; backslashes are kept.
 std::string BackFileName(const Roster& roster, int slot);
 
-// Money + Credits * Denomination, held at the int32 limits rather than
-// wrapping round into a purse of the wrong sign.
+// Money + Credits * Denomination, a 32-bit sum held like every other
+// (rules/HeldSum.h).
 std::int32_t FoldCredits(std::int32_t Money, std::int32_t Credits, std::int16_t Denomination);
 
 // The 512-byte codec. Names are padded with spaces and cut at 15 bytes; a

@@ -1,7 +1,8 @@
 #include "accounts/Roster.h"
 
+#include "rules/HeldSum.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace accounts {
 
@@ -86,9 +87,7 @@ std::string BackFileName(const Roster& roster, int slot)
 
 std::int32_t FoldCredits(std::int32_t Money, std::int32_t Credits, std::int16_t Denomination)
 {
-    const std::int64_t total = std::int64_t{Money} + std::int64_t{Credits} * Denomination;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return rules::AddHeld(Money, std::int64_t{Credits} * Denomination);
 }
 
 std::array<char, FileSize> EncodeRoster(const Roster& roster)

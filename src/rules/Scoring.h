@@ -34,9 +34,8 @@ struct Score {
     std::int32_t NewCredits;     // Credits + Bet x multiplier; Credits when nothing won
 };
 
-// NewCredits is 32-bit like Credits. The sum is formed in 64 bits and held at
-// the int32 limits, so an absurdly large Credits can neither overflow nor turn
-// a win into a loss.
+// NewCredits is a 32-bit sum like every other (rules/HeldSum.h), so an
+// absurdly large Credits can neither overflow nor turn a win into a loss.
 
 // Jacks or Better. With GameType other than 1 (Deuces Wild handing over a
 // hand without a deuce) the pair tests are left out: a pair or two pairs is

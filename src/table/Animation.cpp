@@ -13,7 +13,7 @@ void frmMain::tmrAnimate_Timer()
     if (n != s_.AnimSlot) {
         if (s_.AnimSlot != 0)
             LoadCardBack(s_.AnimSlot);
-        platform::BitBlt(*picCard(n), 0, 0, 71, 96, picWorkCards, 0, 384);
+        platform::BitBlt(*picCard(n), 0, 0, CardWidth, CardHeight, picWorkCards, 0, JokerY);
     }
     s_.AnimSlot = n;
 }

@@ -3,6 +3,7 @@
 #include "table/frmMain.h"
 
 #include "accounts/ui/PlayerCommands.h"
+#include "rules/HeldSum.h"
 #include "table/frmAbout.h"
 #include "table/frmDeck.h"
 #include "table/frmHelp.h"
@@ -26,11 +27,12 @@ void frmMain::mnuOptionsChangePlayer_Click()
 {
     // A bet placed with Credit and not yet dealt belongs to the player who
     // placed it: it goes into the purse with the credits when another player
-    // takes the machine, and stays a bet when the dialog is left.
-    const std::int16_t undealt = s_.TableState == 1 ? s_.CreditsBet : std::int16_t{0};
-    program_.Credits += undealt;
+    // takes the machine, and stays a bet when the dialog is left, the credits
+    // then as they were.
+    const std::int32_t credits = program_.Credits;
+    program_.Credits = rules::AddHeld(credits, s_.TableState == TableBetting ? s_.CreditsBet : 0);
     if (!accounts_ui::ChangePlayer(this, platform_, program_, PlayersFile())) {
-        program_.Credits -= undealt;
+        program_.Credits = credits;
         return;
     }
     // Another player, or the same one anew, takes the machine: Credits is 0

@@ -1,6 +1,8 @@
 // The six credit buttons and Cash Out with its counting animation.
 #include "table/frmMain.h"
 
+#include "rules/HeldSum.h"
+
 #include <QLabel>
 #include <QTimer>
 
@@ -21,7 +23,7 @@ void frmMain::picCreditAmt_MouseDown(int index)
         SetStatus(QStringLiteral("Not enough money."));
         return;
     }
-    program_.Credits += amount;
+    program_.Credits = rules::AddHeld(program_.Credits, amount);
     ShowNumber(1);
     program_.Money -= static_cast<std::int32_t>(cost);
     ShowNumber(0);
@@ -66,7 +68,7 @@ void frmMain::CashOutCount()
         DrawMeter(*picAmt, 10, m);
         const std::int32_t step = c <= 10 ? 1 : c <= 100 ? 10 : c <= 1000 ? 100 : c <= 10000 ? 1000 : 10000;
         c -= step;
-        m = static_cast<std::int32_t>(static_cast<std::uint32_t>(m) + static_cast<std::uint32_t>(step * denomination));
+        m = rules::AddHeld(m, step * denomination);
         if (c >= 1) {
             if (SoundOn()) {
                 PlaySound(QStringLiteral("cashout.wav"));

@@ -2,6 +2,7 @@
 #include "table/frmMain.h"
 
 #include "platform/Platform.h"
+#include "rules/HeldSum.h"
 
 #include <QLabel>
 
@@ -9,15 +10,6 @@
 #include <cmath>
 
 namespace table {
-
-namespace {
-// Counters and credits are 32-bit; sums wrap like the machine's integers
-// instead of overflowing.
-std::int32_t Add32(std::int32_t a, std::int64_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-}  // namespace
 
 void frmMain::DealHand()
 {
@@ -35,9 +27,9 @@ void frmMain::DealHand()
     s_.InPlay.Fill(0);
     ShowNumber(1);
     s_.FaceUp.Fill(0);
-    Stat(0) = Add32(Stat(0), 1);
-    Stat(2) = Add32(Stat(2), std::int64_t{s_.Bet} * program_.Denomination);
-    Stat(3) = Add32(Stat(1), -std::int64_t{Stat(2)});
+    Stat(0) = rules::AddHeld(Stat(0), 1);
+    Stat(2) = rules::AddHeld(Stat(2), std::int64_t{s_.Bet} * program_.Denomination);
+    Stat(3) = rules::AddHeld(Stat(1), -std::int64_t{Stat(2)});
     uncountedBet_ = 0;
     DealCards();
     if (s_.NoHand == False)
@@ -124,14 +116,14 @@ void frmMain::ScoreHand()
         return;
     }
     s_.PayRow = row->PayRow;
-    Stat(row->StatRow) = Add32(Stat(row->StatRow), 1);
-    Stat(1) = Add32(Stat(1), payout * program_.Denomination);
-    Stat(3) = Add32(Stat(1), -std::int64_t{Stat(2)});
+    Stat(row->StatRow) = rules::AddHeld(Stat(row->StatRow), 1);
+    Stat(1) = rules::AddHeld(Stat(1), payout * program_.Denomination);
+    Stat(3) = rules::AddHeld(Stat(1), -std::int64_t{Stat(2)});
     // The payout is in the machine before the sound: whatever is handled
     // while a missing sound is waited for (a purchase, a cash-out, a game or
     // player change, Exit) finds it there, so nothing is lost or doubled. The
     // meter shows it once the tail has ended.
-    program_.Credits = Add32(program_.Credits, payout);
+    program_.Credits = rules::AddHeld(program_.Credits, payout);
     ShowWonRow();
     PlaySound(QStringLiteral("payout.wav"));
 }

@@ -16,12 +16,12 @@ void frmMain::PaintCard(int slot)
     if (c < 1 || c > 53)
         return;
     int x = 0;
-    int y = 384;
+    int y = JokerY;
     if (c <= 52) {
-        x = 71 * ((c - 1) % 13);
-        y = 96 * ((c - 1) / 13);
+        x = CardWidth * ((c - 1) % 13);
+        y = CardHeight * ((c - 1) / 13);
     }
-    BitBlt(*picCard(slot), 0, 0, 71, 96, picWorkCards, x, y);
+    BitBlt(*picCard(slot), 0, 0, CardWidth, CardHeight, picWorkCards, x, y);
 }
 
 void frmMain::DrawMeter(platform::PictureBox& target, int penStart, std::int32_t value)

@@ -25,12 +25,20 @@ struct Slots {
 inline constexpr std::int16_t True = -1;
 inline constexpr std::int16_t False = 0;
 
+// Where the hand stands, the value of TableState. Plain 16-bit numbers like
+// GameType's, so the field keeps the type and the numbers it has always had.
+inline constexpr std::int16_t TableNoBet = 0;        // after a reset: nothing bet yet
+inline constexpr std::int16_t TableBetting = 1;      // credits bet one by one with Credit
+inline constexpr std::int16_t TableDealtByMax = 2;   // dealt by Max, holds may change
+inline constexpr std::int16_t TableDealtByDeal = 3;  // dealt by Deal, holds may change
+inline constexpr std::int16_t TableDrawn = 4;        // drawn and scored; the next bet starts here
+
 // The main window's own variables, with their values before start-up.
 struct MainState {
     std::int16_t GameType = 0;
     std::int16_t DeckSize = 0;
     rules::PayTableArray PayTable{};
-    std::int16_t TableState = 0;
+    std::int16_t TableState = TableNoBet;
     std::int16_t CreditsBet = 0;
     std::int16_t Bet = 0;
     QString HandName;
@@ -52,6 +60,12 @@ struct MainState {
     std::vector<std::int16_t> ButtonSrcX;
     std::vector<std::int16_t> ButtonY;
 };
+
+// The card sheet: faces of CardWidth x CardHeight, thirteen to a row, one
+// suit a row; the joker is the first cell of the fifth row.
+inline constexpr int CardWidth = 71;
+inline constexpr int CardHeight = 96;
+inline constexpr int JokerY = 4 * CardHeight;
 
 // The constant tables of the table.
 inline constexpr std::array<std::int16_t, 10> DigitX{0, 14, 28, 42, 56, 70, 84, 98, 112, 126};

@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "platform/Platform.h"
+#include "rules/HeldSum.h"
 #include "table/TableSurface.h"
 #include "ui/NameText.h"
 
@@ -98,7 +99,7 @@ void frmMain::BuildControls()
     picAmt = box({487, 28, 108, 19}, Qt::black);
     picAmt->SetSunkenBorder(2);
     for (int slot = 1; slot <= 5; ++slot) {
-        auto* card = box({144 + 76 * (slot - 1), 272, 71, 96});
+        auto* card = box({144 + 76 * (slot - 1), 272, CardWidth, CardHeight});
         card->onClick = [this, slot] { ToggleHold(slot); };
         picCardArray[static_cast<std::size_t>(slot - 1)] = card;
     }
@@ -271,7 +272,7 @@ void frmMain::SetGame(std::int16_t index)
     // A bet placed with Credit but not yet dealt goes back with the credits;
     // the reset that follows would otherwise drop it unrecorded.
     program_.Credits = CreditsWithUndealtBet();
-    if (s_.TableState == 1)
+    if (s_.TableState == TableBetting)
         s_.CreditsBet = 0;
     program_.Money = accounts::FoldCredits(program_.Money, program_.Credits, program_.Denomination);
     program_.Credits = 0;
@@ -290,7 +291,7 @@ void frmMain::StartGame()
     s_.ButtonSrcX = {0, 0, 150, 150};
     s_.ButtonY = {0, 23, 46, 69};
     PaintButtons(4);
-    s_.TableState = 0;
+    s_.TableState = TableNoBet;
     s_.HandName.clear();
     s_.CreditsBet = 0;
     picRank->SetPicture(PlainPayTable());
@@ -312,7 +313,7 @@ void frmMain::mnuGameExit_Click()
 
 std::int32_t frmMain::CreditsWithUndealtBet() const
 {
-    return program_.Credits + (s_.TableState == 1 ? s_.CreditsBet : uncountedBet_);
+    return rules::AddHeld(program_.Credits, s_.TableState == TableBetting ? s_.CreditsBet : uncountedBet_);
 }
 
 void frmMain::SaveRoster()

@@ -170,6 +170,12 @@ private:
     void ScoreHand();
     void DrawMeter(platform::PictureBox& target, int penStart, std::int32_t value);
     void ShowButtonCell(platform::PictureBox& target, int sx, int sy, int w, int h);
+    // The strip's buttons, each called by picButtons_MouseDown for a press
+    // in its band; each acts only in the table states that allow it.
+    void PressCredit();
+    void PressMax();
+    void PressDeal();
+    void PressDraw();
     [[noreturn]] void CardBackFailed();
     void ReportRosterFailure(const accounts::FileStatus& status);
     // Credits plus a bet not yet dealt (placed with Credit, or taken by the

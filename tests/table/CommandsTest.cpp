@@ -19,7 +19,7 @@ protected:
         Buy(2);
         Strip(0);
         Strip(0);
-        ASSERT_EQ(s().TableState, 1);
+        ASSERT_EQ(s().TableState, table::TableBetting);
         ASSERT_EQ(s().CreditsBet, 2);
         ASSERT_EQ(program.Credits, 3);
         ASSERT_EQ(program.Money, 495);
@@ -40,14 +40,9 @@ TEST_F(CommandsTest, ChangePlayerConfirmedTakesAnUndealtBetIntoThePurse)
     EXPECT_EQ(program.Credits, 0);
     EXPECT_EQ(program.Money, 500);
     EXPECT_EQ(program.roster.PlayerMoney[0], 500);
-    EXPECT_EQ(s().TableState, 0);
+    EXPECT_EQ(s().TableState, table::TableNoBet);
     EXPECT_EQ(s().CreditsBet, 0);
-    accounts::Roster onDisk;
-    QFile file(PathOf("DATA/PLAYERS.DAT"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    onDisk = accounts::DecodeRoster(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    EXPECT_EQ(onDisk.PlayerMoney[0], 500);
+    EXPECT_EQ(RosterOnDisk().PlayerMoney[0], 500);
 }
 
 TEST_F(CommandsTest, ChangePlayerLeftLeavesTheBetOnTheTable)
@@ -59,7 +54,7 @@ TEST_F(CommandsTest, ChangePlayerLeftLeavesTheBetOnTheTable)
     ASSERT_EQ(cancel.shown, 1);
     EXPECT_EQ(program.Credits, 3);
     EXPECT_EQ(s().CreditsBet, 2);
-    EXPECT_EQ(s().TableState, 1);
+    EXPECT_EQ(s().TableState, table::TableBetting);
     EXPECT_EQ(program.Money, 495);
     // A Deal now deals the two credits bet.
     Deal({1, 2, 3, 4, 5});

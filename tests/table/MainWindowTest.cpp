@@ -13,20 +13,12 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 
 using testing_support::ProgramEnded;
 
 namespace {
-
-std::string ReadBytes(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The current player of a roster written before start-up.
 accounts::Roster Ann(std::int32_t purse, const char* back = "BMP\\BACK03.BMP ")
@@ -49,13 +41,6 @@ const char* GameName(int game)
 
 class MainWindowTest : public TableTest {
 protected:
-    void WriteRoster(const accounts::Roster& roster)
-    {
-        ASSERT_TRUE(accounts::WritePlayers(roster, PathOf("DATA/PLAYERS.DAT").toStdString()).ok);
-    }
-
-    accounts::Roster RosterOnDisk() { return accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT"))); }
-
     std::array<QAction*, 4>& Items(int game)
     {
         return game == 1 ? w().mnuJacks : game == 2 ? w().mnuDeuces : w().mnuJokers;
@@ -77,7 +62,7 @@ protected:
     // The table after a reset, whatever was on it before.
     void ExpectResetTable()
     {
-        EXPECT_EQ(s().TableState, 0);
+        EXPECT_EQ(s().TableState, table::TableNoBet);
         EXPECT_EQ(s().CreditsBet, 0);
         EXPECT_EQ(s().HandName, QString());
         EXPECT_EQ(s().NoHand, table::True);
@@ -137,7 +122,7 @@ TEST_F(MainWindowTest, StartUpLeavesTheTableInItsStartState)
     EXPECT_TRUE(fake.messages.empty());
 
     // No roster at start: the default one is created on disk.
-    const std::string bytes = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+    const std::string bytes = PlayersFileBytes();
     EXPECT_EQ(bytes.size(), 512u);
     EXPECT_EQ(accounts::DecodeRoster(bytes), accounts::Roster::Default());
 }
@@ -145,7 +130,7 @@ TEST_F(MainWindowTest, StartUpLeavesTheTableInItsStartState)
 TEST_F(MainWindowTest, StartUpTakesTheCurrentPlayerFromTheRoster)
 {
     WriteRoster(Ann(135));
-    const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+    const std::string before = PlayersFileBytes();
     Start();
     EXPECT_EQ(w().lblName->text(), "Ann");
     EXPECT_EQ(program.Money, 135);
@@ -154,7 +139,7 @@ TEST_F(MainWindowTest, StartUpTakesTheCurrentPlayerFromTheRoster)
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_TRUE(SamePixels(w().picCard(slot)->Surface(), back)) << slot;
     // Reading the roster does not write it.
-    EXPECT_EQ(ReadBytes(PathOf("DATA/PLAYERS.DAT")), before);
+    EXPECT_EQ(PlayersFileBytes(), before);
 }
 
 TEST_F(MainWindowTest, EveryControlIsAtItsPlaceAndSize)
@@ -323,7 +308,7 @@ TEST_F(MainWindowTest, ChoosingAGameFoldsTheCreditsAtTheOldRate)
     EXPECT_EQ(program.Denomination, 2);
     EXPECT_EQ(w().lblMessage->text(), "Playing Deuces Wild. Enter credits. 1 credit = $2.");
     EXPECT_EQ(Checked(), (std::vector<std::pair<int, int>>{{2, 1}}));
-    EXPECT_EQ(s().TableState, 0);
+    EXPECT_EQ(s().TableState, table::TableNoBet);
 }
 
 TEST_F(MainWindowTest, ChoosingTheCheckedItemAgainFoldsAndResets)
@@ -358,10 +343,10 @@ TEST_F(MainWindowTest, ChoosingAGameGivesBackOnlyTheBetNotDealt)
              DealLosingHand(1);
              Deal({3, 20, 36, 51, 6});
              Strip(3);
-             ASSERT_EQ(s().TableState, 4);
+             ASSERT_EQ(s().TableState, table::TableDrawn);
              Strip(0);
              Strip(0);
-             ASSERT_EQ(s().TableState, 1);
+             ASSERT_EQ(s().TableState, table::TableBetting);
          },
          500 - 5, 1, 5},
         {"two credits dealt with Deal", [this] { DealLosingHand(2); }, 500 - 10, 1, 10},
@@ -369,7 +354,7 @@ TEST_F(MainWindowTest, ChoosingAGameGivesBackOnlyTheBetNotDealt)
          [this] {
              Deal({2, 4, 18, 35, 50});
              Strip(1);
-             ASSERT_EQ(s().TableState, 2);
+             ASSERT_EQ(s().TableState, table::TableDealtByMax);
          },
          500 - 25, 1, 25},
     };
@@ -454,7 +439,7 @@ TEST_F(MainWindowTest, ClosingWithABetNotDealtSavesTheBetWithTheCredits)
     Buy(3);  // 10 credits, $50
     Strip(0);
     Strip(0);
-    ASSERT_EQ(s().TableState, 1);
+    ASSERT_EQ(s().TableState, table::TableBetting);
     EXPECT_THROW(w().Unload(), ProgramEnded);
     const accounts::Roster saved = RosterOnDisk();
     EXPECT_EQ(saved.PlayerMoney[0], 500);
@@ -524,7 +509,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         QFile::remove(PathOf("DATA/PLAYERS.DAT"));
         if (c.roster)
             WriteRoster(Ann(135));
-        const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+        const std::string before = PlayersFileBytes();
         SpoilBack(c.back, c.how);
 
         window = std::make_unique<table::frmMain>(fake, program);
@@ -540,7 +525,7 @@ TEST_F(MainWindowTest, AMissingCardBackAtStartEndsBeforeTheWindowShows)
         EXPECT_FALSE(w().isVisible());
         EXPECT_FALSE(w().tmrAnimate->isActive());
         // Read or created, and then left alone.
-        const std::string after = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+        const std::string after = PlayersFileBytes();
         if (c.roster)
             EXPECT_EQ(after, before);
         else
@@ -614,7 +599,7 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
             Buy(2);
             ASSERT_EQ(program.Credits, 9);
             ASSERT_EQ(program.Money, 450);
-            const std::string before = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+            const std::string before = PlayersFileBytes();
 
             EXPECT_THROW(c.fail(), ProgramEnded);
             ASSERT_EQ(fake.messages.size(), 1u);
@@ -624,7 +609,7 @@ TEST_F(MainWindowTest, ABackThatFailsLaterSavesTheRosterBeforeTheEnd)
             const auto message = fake.log.indexOf("message Could not open \\BMP\\BACK??.BMP.");
             EXPECT_GE(message, 0);
             EXPECT_LT(message, fake.log.size() - 1);
-            const std::string after = ReadBytes(PathOf("DATA/PLAYERS.DAT"));
+            const std::string after = PlayersFileBytes();
             EXPECT_NE(after, before);
             const accounts::Roster saved = accounts::DecodeRoster(after);
             EXPECT_EQ(saved.PlayerMoney[0], c.purse);

@@ -4,9 +4,6 @@
 
 #include "accounts/Roster.h"
 
-#include <fstream>
-#include <iterator>
-
 using testing_support::ProgramEnded;
 
 namespace {
@@ -36,12 +33,6 @@ struct Frame {
 std::ostream& operator<<(std::ostream& out, const Frame& f)
 {
     return out << f.when.toStdString() << " " << f.credits << "/" << f.money;
-}
-
-std::string ReadBytes(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -228,7 +219,7 @@ TEST_F(PlayCashOutTest, CreditButtonsBuyOnThePressWhenTheMoneyIsThere)
         EXPECT_NE(Message(), before);
         button.MouseUp(Qt::RightButton, 100, 100);
         EXPECT_EQ(Rgb(button.Surface()), sheet.copy(30 * c.button, 92, 29, 16));
-        EXPECT_EQ(s().TableState, 0);
+        EXPECT_EQ(s().TableState, table::TableNoBet);
         window.reset();
     }
 }
@@ -358,7 +349,7 @@ TEST_F(PlayCashOutTest, ABackThatCannotBeLoadedDuringTheAnimationEndsTheProgram)
         EXPECT_EQ(CardShown(2), Face(53));
         EXPECT_NE(CardShown(4), Face(53));
         EXPECT_EQ(program.Credits, 0);
-        const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
+        const accounts::Roster saved = RosterOnDisk();
         EXPECT_EQ(saved.PlayerStats[16][0], 4);
         EXPECT_EQ(saved.PlayerMoney[0], 480);
         window.reset();

@@ -53,19 +53,18 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
         const int deck = c.game == 3 ? 53 : 52;
         const int bet = c.creditPresses == 0 ? 5 : c.creditPresses;
 
-        for (int code : c.firstDeal)
-            fake.draws.push_back((code - 0.5) / deck);
+        Deal(c.firstDeal, deck);
         // Counted before the first card's pause is over.
         bool countedFirst = false;
         fake.AfterPumps(1, [&] { countedFirst = Stat(0) == 1 && Stat(2) == bet * c.denomination && FacesUp() == 1; });
         if (c.creditPresses == 0) {
             Strip(1);
-            EXPECT_EQ(s().TableState, 2);
+            EXPECT_EQ(s().TableState, table::TableDealtByMax);
         } else {
             for (int k = 0; k < c.creditPresses; ++k)
                 Strip(0);
             Strip(2);
-            EXPECT_EQ(s().TableState, 3);
+            EXPECT_EQ(s().TableState, table::TableDealtByDeal);
         }
         // The hand and its stake are counted at the deal.
         EXPECT_TRUE(countedFirst);
@@ -85,8 +84,7 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
 
         for (int slot : c.held)
             w().picCard(slot)->Click();
-        for (int code : c.drawn)
-            fake.draws.push_back((code - 0.5) / deck);
+        Deal(c.drawn, deck);
 
         // At the payout sound the row is lit and the meter still shows the
         // credits before the win.
@@ -104,7 +102,7 @@ TEST_F(PlayHandTest, AWholeHandOfEachGameFromTheBetToThePayout)
         fake.soundsPlayed.clear();
         Strip(3);
 
-        EXPECT_EQ(s().TableState, 4);
+        EXPECT_EQ(s().TableState, table::TableDrawn);
         EXPECT_EQ(s().CreditsBet, 0);
         EXPECT_EQ(s().HandName, c.handName);
         EXPECT_EQ(Message(), c.handName);
@@ -159,8 +157,7 @@ TEST_F(PlayHandTest, ADrawWithAllFiveHeldScoresAtOnce)
         fake.programFolder = Folder();
         Start();
         Buy(3);
-        for (int code : c.hand)
-            fake.draws.push_back((code - 0.5) / 52);
+        Deal(c.hand);
         Strip(1);
         for (int slot = 1; slot <= 5; ++slot)
             w().ToggleHold(slot);
@@ -229,7 +226,7 @@ TEST_F(PlayHandTest, ADrawRedealsEveryCardThatIsInPlay)
     }
     // The deal, three hold clicks, then four new cards: the held card costs none.
     EXPECT_EQ(fake.soundsPlayed.count("turncard.wav"), 5 + 3 + 4);
-    EXPECT_EQ(fake.draws.front(), (1 - 0.5) / 52);
+    EXPECT_EQ(fake.draws.front(), DrawFor(1));
 }
 
 TEST_F(PlayHandTest, OnlyJokersWildDealsTheJoker)

@@ -151,7 +151,7 @@ protected:
     std::int64_t Owned() const
     {
         const table::MainState& st = window->State();
-        const std::int64_t undealt = st.TableState == 1 ? st.CreditsBet : 0;
+        const std::int64_t undealt = st.TableState == table::TableBetting ? st.CreditsBet : 0;
         return std::int64_t{program.Money} + (std::int64_t{program.Credits} + undealt) * program.Denomination;
     }
 

@@ -34,10 +34,10 @@ TEST_F(PlayPropertyTest, MoneyIsConservedWhateverTheOrderOfEvents)
         ASSERT_GE(program.Credits, 0);
         ASSERT_GE(program.Money, 0);
         const auto state = s().TableState;
-        if (state == 1) {
+        if (state == table::TableBetting) {
             ASSERT_TRUE(s().CreditsBet >= 1 && s().CreditsBet <= 5) << s().CreditsBet;
         }
-        if (state == 0 || state == 4) {
+        if (state == table::TableNoBet || state == table::TableDrawn) {
             ASSERT_EQ(s().CreditsBet, 0) << "state " << state << " after " << lastEvent;
         }
     };

@@ -4,18 +4,9 @@
 
 #include "accounts/Roster.h"
 
-#include <fstream>
-#include <iterator>
-
 using testing_support::ProgramEnded;
 
 namespace {
-
-std::string ReadBytes(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const std::vector<int> LosingDeal{2, 17, 32, 47, 12};
 
@@ -23,11 +14,6 @@ const std::vector<int> LosingDeal{2, 17, 32, 47, 12};
 
 class PlayReentrantTest : public PlayTest {
 protected:
-    void Script(const std::vector<int>& codes, int deck = 52)
-    {
-        for (int code : codes)
-            fake.draws.push_back((code - 0.5) / deck);
-    }
     int FacesUp() const
     {
         const auto& f = window->State().FaceUp.values;
@@ -42,7 +28,7 @@ TEST_F(PlayReentrantTest, ACashOutInsideADealThenAGameChangeAbandoningIt)
 {
     Start();
     Buy(3);  // 10 credits
-    Script(LosingDeal);
+    Deal(LosingDeal);
     bool cashedOut = false, changed = false, menusOnAfterCount = false;
     fake.everyPump = [&] {
         if (!cashedOut && FacesUp() == 2) {
@@ -68,11 +54,11 @@ TEST_F(PlayReentrantTest, ACashOutInsideADealThenAGameChangeAbandoningIt)
     EXPECT_EQ(fake.soundsPlayed.count("cashout2.wav"), 1);
 
     // The next deal, with a count inside it, and a game change after the count.
-    Script({3, 18, 33, 48, 11});
+    Deal({3, 18, 33, 48, 11});
     Strip(3);
-    ASSERT_EQ(s().TableState, 4);
+    ASSERT_EQ(s().TableState, table::TableDrawn);
     Buy(3);
-    Script(LosingDeal);
+    Deal(LosingDeal);
     cashedOut = false;
     fake.everyPump = [&] {
         if (!cashedOut && FacesUp() == 2) {
@@ -92,7 +78,7 @@ TEST_F(PlayReentrantTest, ACashOutInsideADealThenAGameChangeAbandoningIt)
     EXPECT_EQ(fake.soundsPlayed.count("turncard.wav"), 4);
     EXPECT_EQ(s().NoHand, table::True);
     EXPECT_EQ(s().Dealing, table::False);
-    EXPECT_EQ(s().TableState, 0);
+    EXPECT_EQ(s().TableState, table::TableNoBet);
     EXPECT_EQ(s().CreditsBet, 0);
     EXPECT_TRUE(s().HandName.isEmpty());
     EXPECT_TRUE(MenusAre(true));
@@ -111,7 +97,7 @@ TEST_F(PlayReentrantTest, ACashOutInsideADealThenAGameChangeAbandoningIt)
 
     // A draw press now does nothing; the table waits for a bet.
     Strip(3);
-    EXPECT_EQ(s().TableState, 0);
+    EXPECT_EQ(s().TableState, table::TableNoBet);
 }
 
 // A game change inside the draw: the hand is not scored, even a winning one.
@@ -119,10 +105,10 @@ TEST_F(PlayReentrantTest, AGameChangeInsideTheDrawLeavesTheHandUnscored)
 {
     Start();
     Buy(3);
-    Script({7, 20, 33, 46, 2});  // four sevens dealt
+    Deal({7, 20, 33, 46, 2});  // four sevens dealt
     Strip(1);
     // Holding nothing and drawing: the change lands after the third new card.
-    Script({8, 21, 34, 47, 3});
+    Deal({8, 21, 34, 47, 3});
     bool changed = false;
     fake.everyPump = [&] {
         if (!changed && FacesUp() == 3) {
@@ -150,7 +136,7 @@ TEST_F(PlayReentrantTest, CreditsBoughtDuringADealAreAddedAtOnce)
     Buy(2);  // 5 credits
     Strip(0);
     Strip(0);
-    Script(LosingDeal);
+    Deal(LosingDeal);
     bool bought = false;
     fake.everyPump = [&] {
         if (!bought && FacesUp() == 3) {
@@ -165,7 +151,7 @@ TEST_F(PlayReentrantTest, CreditsBoughtDuringADealAreAddedAtOnce)
     };
     Strip(2);
     ASSERT_TRUE(bought);
-    EXPECT_EQ(s().TableState, 3);
+    EXPECT_EQ(s().TableState, table::TableDealtByDeal);
     EXPECT_EQ(s().CreditsBet, 2);
     EXPECT_EQ(s().Bet, 2);
     EXPECT_EQ(program.Credits, 13);
@@ -197,7 +183,7 @@ TEST_F(PlayReentrantTest, ExitInsideAPauseEndsThere)
         QFile::remove(PathOf("DATA/PLAYERS.DAT"));
         Start();
         Buy(3);
-        Script({7, 20, 33, 46, 2});
+        Deal({7, 20, 33, 46, 2});
         int exits = 0;
         bool counting = false;
         auto exitInPause = [&] {
@@ -219,7 +205,7 @@ TEST_F(PlayReentrantTest, ExitInsideAPauseEndsThere)
             Strip(1);
             for (int slot = 1; slot <= 4; ++slot)
                 w().ToggleHold(slot);
-            Script({3, 4});  // the fifth card, then one that must stay unread
+            Deal({3, 4});  // the fifth card, then one that must stay unread
         }
         exitInPause();
         fake.soundsPlayed.clear();
@@ -234,7 +220,7 @@ TEST_F(PlayReentrantTest, ExitInsideAPauseEndsThere)
         EXPECT_FALSE(fake.soundsPlayed.contains("cashout2.wav"));
         EXPECT_EQ(fake.draws.size(), c.inDraw ? 1u : 3u);
         EXPECT_EQ(FacesUp(), c.inDraw ? 1 : 2);
-        const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
+        const accounts::Roster saved = RosterOnDisk();
         EXPECT_EQ(saved.PlayerMoney[0], c.purse);
         EXPECT_EQ(saved.PlayerStats[0][0], 1);
         EXPECT_EQ(saved.PlayerStats[2][0], 5);
@@ -254,23 +240,23 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
         std::function<void()> act;
         std::int32_t credits;  // after the hand; the win pays 5 x 3 = 15
         std::int32_t money;
-        int tableState;
+        std::int16_t tableState;
     };
     // Before the draw: 5 credits in the machine, $490 in the purse, at $1.
     const std::vector<Case> cases{
-        {"nothing", [] {}, 5 + 15, 490, 4},
-        {"a purchase", [this] { Buy(3); }, 5 + 10 + 15, 480, 4},
-        {"a cash-out", [this] { CashOut(); }, 0, 490 + 5 + 15, 4},
+        {"nothing", [] {}, 5 + 15, 490, table::TableDrawn},
+        {"a purchase", [this] { Buy(3); }, 5 + 10 + 15, 480, table::TableDrawn},
+        {"a cash-out", [this] { CashOut(); }, 0, 490 + 5 + 15, table::TableDrawn},
         // The credits, the payout among them, are folded into the purse at $1.
-        {"a game change", [this] { w().ChooseGame(2, 3); }, 0, 490 + 5 + 15, 0},
+        {"a game change", [this] { w().ChooseGame(2, 3); }, 0, 490 + 5 + 15, table::TableNoBet},
         // A bet of 1 placed from the credits of that moment.
-        {"a Credit press", [this] { Strip(0); }, 4 + 15, 490, 1},
+        {"a Credit press", [this] { Strip(0); }, 4 + 15, 490, table::TableBetting},
         {"a purchase and a cash-out",
          [this] {
              Buy(0);
              CashOut();
          },
-         0, 489 + 1 + 5 + 15, 4},
+         0, 489 + 1 + 5 + 15, table::TableDrawn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,7 +264,7 @@ TEST_F(PlayReentrantTest, InputDuringTheMissingPayoutSoundLosesAndDoublesNothing
         Start();
         ASSERT_TRUE(QFile::rename(PathOf("WAVS/payout.wav"), PathOf("WAVS/payout.kept")));
         Buy(3);
-        Script({7, 20, 33, 2, 45});  // three sevens
+        Deal({7, 20, 33, 2, 45});  // three sevens
         Strip(1);
         for (int slot = 1; slot <= 5; ++slot)
             w().ToggleHold(slot);
@@ -315,14 +301,14 @@ TEST_F(PlayReentrantTest, ExitDuringTheMissingPayoutSoundKeepsTheWin)
     Start();
     ASSERT_TRUE(QFile::rename(PathOf("WAVS/payout.wav"), PathOf("WAVS/payout.kept")));
     Buy(3);
-    Script({7, 20, 33, 2, 45});  // three sevens, paying 15 for 5
+    Deal({7, 20, 33, 2, 45});  // three sevens, paying 15 for 5
     Strip(1);
     for (int slot = 1; slot <= 5; ++slot)
         w().ToggleHold(slot);
     fake.everyPump = [this] { w().mnuGameExit_Click(); };
     EXPECT_THROW(Strip(3), ProgramEnded);
     EXPECT_EQ(fake.log.last(), "end 0");
-    const accounts::Roster saved = accounts::DecodeRoster(ReadBytes(PathOf("DATA/PLAYERS.DAT")));
+    const accounts::Roster saved = RosterOnDisk();
     EXPECT_EQ(saved.PlayerMoney[0], 490 + 5 + 15);
     EXPECT_EQ(saved.PlayerStats[1][0], 15);
     EXPECT_EQ(saved.PlayerStats[2][0], 5);

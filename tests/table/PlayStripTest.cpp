@@ -5,6 +5,11 @@
 using play::Greyed;
 using play::Pressed;
 using play::Up;
+using table::TableBetting;
+using table::TableDealtByDeal;
+using table::TableDealtByMax;
+using table::TableDrawn;
+using table::TableNoBet;
 
 namespace {
 
@@ -18,12 +23,12 @@ const char* const Keep = "Select cards you wish to keep";
 const char* const StartMessage = "Click on Credit or Max to start";
 
 // The strip's look for a state, rows top to bottom.
-std::vector<int> LookOf(int state, int bet)
+std::vector<int> LookOf(std::int16_t state, int bet)
 {
     switch (state) {
-    case 1: return {bet < 5 ? Up : Greyed, Up, Up, Greyed};
-    case 2:
-    case 3: return {Greyed, Greyed, Greyed, Up};
+    case TableBetting: return {bet < 5 ? Up : Greyed, Up, Up, Greyed};
+    case TableDealtByMax:
+    case TableDealtByDeal: return {Greyed, Greyed, Greyed, Up};
     default: return {Up, Up, Greyed, Greyed};
     }
 }
@@ -32,86 +37,82 @@ std::vector<int> LookOf(int state, int bet)
 
 class PlayStripTest : public PlayTest {
 protected:
-    void Script(const std::vector<int>& codes)
-    {
-        for (int code : codes)
-            fake.draws.push_back((code - 0.5) / 52);
-    }
-
     // A fresh table at $2 in the given state, with the bet placed.
-    void Reach(int state, int bet)
+    void Reach(std::int16_t state, int bet)
     {
         Reset();
         window.reset();
         Start();
         w().ChooseGame(1, 1);
         Buy(4);  // 20 credits
-        if (state == 1 || state == 3)
+        if (state == TableBetting || state == TableDealtByDeal)
             for (int k = 0; k < bet; ++k)
                 Strip(0);
-        if (state == 3) {
-            Script(LosingDeal);
+        if (state == TableDealtByDeal) {
+            Deal(LosingDeal);
             Strip(2);
         }
-        if (state == 2 || state == 4) {
-            Script(LosingDeal);
+        if (state == TableDealtByMax || state == TableDrawn) {
+            Deal(LosingDeal);
             Strip(1);
         }
-        if (state == 4) {
-            Script(LosingDraw);
+        if (state == TableDrawn) {
+            Deal(LosingDraw);
             Strip(3);
         }
         ASSERT_EQ(s().TableState, state);
-        ASSERT_EQ(s().CreditsBet, state == 2 ? 5 : state == 4 ? 0 : bet);
+        ASSERT_EQ(s().CreditsBet, state == TableDealtByMax ? 5 : state == TableDrawn ? 0 : bet);
     }
 };
 
 TEST_F(PlayStripTest, EveryStateAgainstEveryButton)
 {
     struct Case {
-        int state, bet;
+        std::int16_t state;
+        int bet;
         std::int32_t credits;  // in the machine before the press
         int button;            // 0 Credit, 1 Max, 2 Deal, 3 Draw
-        int toState, toBet;
+        std::int16_t toState;
+        int toBet;
         std::int32_t toCredits;
         const char* message;
         bool acts;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, 0, Enter, false},
-        {0, 0, 3, 0, 1, 1, 2, "Playing 1 credit", true},
-        {0, 0, 4, 1, 0, 0, 4, Enter, false},
-        {0, 0, 5, 1, 2, 5, 0, Keep, true},
-        {0, 0, 9, 2, 0, 0, 9, Unchanged, false},
-        {0, 0, 9, 3, 0, 0, 9, Unchanged, false},
+        {TableNoBet, 0, 0, 0, TableNoBet, 0, 0, Enter, false},
+        {TableNoBet, 0, 3, 0, TableBetting, 1, 2, "Playing 1 credit", true},
+        {TableNoBet, 0, 4, 1, TableNoBet, 0, 4, Enter, false},
+        {TableNoBet, 0, 5, 1, TableDealtByMax, 5, 0, Keep, true},
+        {TableNoBet, 0, 9, 2, TableNoBet, 0, 9, Unchanged, false},
+        {TableNoBet, 0, 9, 3, TableNoBet, 0, 9, Unchanged, false},
 
-        {1, 1, 3, 0, 1, 2, 2, "Playing 2 credits", true},
-        {1, 1, 0, 0, 1, 1, 0, Enter, false},
-        {1, 1, 3, 1, 1, 1, 3, Enter, false},
-        {1, 1, 4, 1, 2, 5, 0, Keep, true},
-        {1, 1, 0, 2, 3, 1, 0, Keep, true},
-        {1, 1, 9, 3, 1, 1, 9, Unchanged, false},
-        {1, 4, 2, 0, 1, 5, 1, "Playing 5 credits", true},
-        {1, 5, 2, 0, 1, 5, 2, Unchanged, false},
-        {1, 5, 0, 1, 2, 5, 0, Keep, true},
-        {1, 5, 0, 2, 3, 5, 0, Keep, true},
+        {TableBetting, 1, 3, 0, TableBetting, 2, 2, "Playing 2 credits", true},
+        {TableBetting, 1, 0, 0, TableBetting, 1, 0, Enter, false},
+        {TableBetting, 1, 3, 1, TableBetting, 1, 3, Enter, false},
+        {TableBetting, 1, 4, 1, TableDealtByMax, 5, 0, Keep, true},
+        {TableBetting, 1, 0, 2, TableDealtByDeal, 1, 0, Keep, true},
+        {TableBetting, 1, 9, 3, TableBetting, 1, 9, Unchanged, false},
+        {TableBetting, 4, 2, 0, TableBetting, 5, 1, "Playing 5 credits", true},
+        {TableBetting, 5, 2, 0, TableBetting, 5, 2, Unchanged, false},
+        {TableBetting, 5, 0, 1, TableDealtByMax, 5, 0, Keep, true},
+        {TableBetting, 5, 0, 2, TableDealtByDeal, 5, 0, Keep, true},
 
-        {2, 5, 9, 0, 2, 5, 9, Unchanged, false},
-        {2, 5, 9, 1, 2, 5, 9, Unchanged, false},
-        {2, 5, 9, 2, 2, 5, 9, Unchanged, false},
-        {2, 5, 9, 3, 4, 0, 9, StartMessage, true},
+        {TableDealtByMax, 5, 9, 0, TableDealtByMax, 5, 9, Unchanged, false},
+        {TableDealtByMax, 5, 9, 1, TableDealtByMax, 5, 9, Unchanged, false},
+        {TableDealtByMax, 5, 9, 2, TableDealtByMax, 5, 9, Unchanged, false},
+        {TableDealtByMax, 5, 9, 3, TableDrawn, 0, 9, StartMessage, true},
 
-        {3, 2, 9, 0, 3, 2, 9, Unchanged, false},
-        {3, 2, 9, 1, 3, 2, 9, Unchanged, false},
-        {3, 2, 9, 2, 3, 2, 9, Unchanged, false},
-        {3, 2, 9, 3, 4, 0, 9, StartMessage, true},
+        {TableDealtByDeal, 2, 9, 0, TableDealtByDeal, 2, 9, Unchanged, false},
+        {TableDealtByDeal, 2, 9, 1, TableDealtByDeal, 2, 9, Unchanged, false},
+        {TableDealtByDeal, 2, 9, 2, TableDealtByDeal, 2, 9, Unchanged, false},
+        {TableDealtByDeal, 2, 9, 3, TableDrawn, 0, 9, StartMessage, true},
 
-        {4, 0, 2, 0, 1, 1, 1, "Playing 1 credit", true},
-        {4, 0, 0, 0, 4, 0, 0, Enter, false},
-        {4, 0, 4, 1, 4, 0, 4, Enter, false},
-        {4, 0, 5, 1, 2, 5, 0, Keep, true},
-        {4, 0, 9, 2, 4, 0, 9, Unchanged, false},
-        {4, 0, 9, 3, 4, 0, 9, Unchanged, false},
+        {TableDrawn, 0, 2, 0, TableBetting, 1, 1, "Playing 1 credit", true},
+        {TableDrawn, 0, 0, 0, TableDrawn, 0, 0, Enter, false},
+        {TableDrawn, 0, 4, 1, TableDrawn, 0, 4, Enter, false},
+        {TableDrawn, 0, 5, 1, TableDealtByMax, 5, 0, Keep, true},
+        {TableDrawn, 0, 9, 2, TableDrawn, 0, 9, Unchanged, false},
+        {TableDrawn, 0, 9, 3, TableDrawn, 0, 9, Unchanged, false},
     };
     const Qt::MouseButton mice[3] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const double middle[4] = {11.5, 35, 58, 81};
@@ -122,7 +123,7 @@ TEST_F(PlayStripTest, EveryStateAgainstEveryButton)
                                         << " button " << c.button << " mouse " << mouse);
         Reach(c.state, c.bet);
         program.Credits = c.credits;
-        Script(c.button == 3 ? LosingDraw : LosingDeal);
+        Deal(c.button == 3 ? LosingDraw : LosingDeal);
         const QString before = Message();
         const QImage stripBefore = Rgb(w().picButtons->Surface());
         const auto srcXBefore = s().ButtonSrcX;
@@ -152,12 +153,12 @@ TEST_F(PlayStripTest, EveryStateAgainstEveryButton)
 
         ReleaseStrip();
         EXPECT_EQ(StripLook(), LookOf(c.toState, c.toBet));
-        if (c.toState == 2 || c.toState == 3) {
+        if (c.toState == TableDealtByMax || c.toState == TableDealtByDeal) {
             EXPECT_EQ(s().ButtonSrcX, (std::vector<std::int16_t>{0, 150, 150, 150}));
             EXPECT_EQ(s().ButtonY, (std::vector<std::int16_t>{69, 0, 23, 46}));
         } else {
-            const std::int16_t credit = c.toState == 1 && c.toBet == 5 ? 150 : 0;
-            EXPECT_EQ(s().ButtonSrcX, (std::vector<std::int16_t>{credit, 0, static_cast<std::int16_t>(c.toState == 1 ? 0 : 150), 150}));
+            const std::int16_t credit = c.toState == TableBetting && c.toBet == 5 ? 150 : 0;
+            EXPECT_EQ(s().ButtonSrcX, (std::vector<std::int16_t>{credit, 0, static_cast<std::int16_t>(c.toState == TableBetting ? 0 : 150), 150}));
             EXPECT_EQ(s().ButtonY, (std::vector<std::int16_t>{0, 23, 46, 69}));
         }
     }
@@ -179,13 +180,13 @@ TEST_F(PlayStripTest, BandsOfYIncludeBothEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
         // Credit, Max and Deal all act with a bet of 1; Draw acts after the deal.
-        for (int state : {1, 2}) {
-            if (c.button == 3 && state == 1)
+        for (std::int16_t state : {TableBetting, TableDealtByMax}) {
+            if (c.button == 3 && state == TableBetting)
                 continue;
-            if (c.button >= 0 && c.button < 3 && state == 2)
+            if (c.button >= 0 && c.button < 3 && state == TableDealtByMax)
                 continue;
             Reach(state, 1);
-            Script(state == 1 ? LosingDeal : LosingDraw);
+            Deal(state == TableBetting ? LosingDeal : LosingDraw);
             const auto before = s().ButtonY;
             PressStrip(c.x, c.y);
             if (c.button < 0)
@@ -198,8 +199,8 @@ TEST_F(PlayStripTest, BandsOfYIncludeBothEnds)
 
 TEST_F(PlayStripTest, PressesWhileDealingAreIgnoredEntirely)
 {
-    Reach(0, 0);
-    Script(LosingDeal);
+    Reach(TableNoBet, 0);
+    Deal(LosingDeal);
     int pressedInside = 0;
     auto pressAll = [&] {
         s().HandName = "2 PAIR";
@@ -224,17 +225,17 @@ TEST_F(PlayStripTest, PressesWhileDealingAreIgnoredEntirely)
     EXPECT_EQ(pressedInside, 2);
     EXPECT_TRUE(fake.draws.empty());
     EXPECT_EQ(fake.soundsPlayed.count("turncard.wav"), 5);
-    EXPECT_EQ(s().TableState, 2);
+    EXPECT_EQ(s().TableState, TableDealtByMax);
     EXPECT_EQ(program.Credits, 15);
     EXPECT_EQ(Stat(0), 1);
 
     // The draw too.
     ReleaseStrip();
-    Script(LosingDraw);
+    Deal(LosingDraw);
     fake.AfterPumps(2, pressAll);
     PressStrip(37, 81);
     EXPECT_EQ(pressedInside, 3);
-    EXPECT_EQ(s().TableState, 4);
+    EXPECT_EQ(s().TableState, TableDrawn);
     EXPECT_TRUE(fake.draws.empty());
 }
 
@@ -248,13 +249,13 @@ TEST_F(PlayStripTest, AReleaseDuringTheDealShowsTheNewStatesLook)
         std::vector<int> lookInside;
     };
     const Case cases[] = {
-        {"Max", 1, LookOf(2, 5)},
-        {"Draw", 3, LookOf(4, 0)},
+        {"Max", 1, LookOf(TableDealtByMax, 5)},
+        {"Draw", 3, LookOf(TableDrawn, 0)},
     };
-    Reach(0, 0);
+    Reach(TableNoBet, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Script(c.press == 1 ? LosingDeal : LosingDraw);
+        Deal(c.press == 1 ? LosingDeal : LosingDraw);
         std::vector<int> lookInside;
         int facesUp = -1;
         fake.AfterPumps(2, [&] {

@@ -11,7 +11,7 @@ TEST_F(TableTest, PlaysOneHandOfJacksOrBetter)
     Deal({7, 20, 33, 46, 13});
     Strip(0);
     Strip(2);
-    EXPECT_EQ(s().TableState, 3);
+    EXPECT_EQ(s().TableState, table::TableDealtByDeal);
     EXPECT_EQ(s().NoHand, 0);
     for (int slot = 1; slot <= 4; ++slot)
         w().ToggleHold(slot);

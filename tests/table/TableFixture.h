@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "accounts/ProgramState.h"
 #include "table/frmMain.h"
 
@@ -78,12 +79,28 @@ protected:
     QString Folder() const { return folder_.path(); }
     QString PathOf(const QString& relative) const { return folder_.filePath(relative); }
 
+    // The random draw that deals the card code from a deck of deckSize: the
+    // middle of the code's share of [0, 1).
+    static double DrawFor(int code, int deckSize = 52) { return (code - 0.5) / deckSize; }
+
     // The draws that deal the given codes, one draw per code.
-    void Deal(std::initializer_list<int> codes, int deckSize = 52)
+    void Deal(const std::vector<int>& codes, int deckSize = 52)
     {
         for (int code : codes)
-            fake.draws.push_back((code - 0.5) / deckSize);
+            fake.draws.push_back(DrawFor(code, deckSize));
     }
+
+    // DATA/PLAYERS.DAT in the folder: written before start-up, read back as
+    // bytes or decoded.
+    void WriteRoster(const accounts::Roster& roster)
+    {
+        ASSERT_TRUE(accounts::WritePlayers(roster, PathOf("DATA/PLAYERS.DAT").toStdString()).ok);
+    }
+    std::string PlayersFileBytes() const
+    {
+        return testing_support::ReadBytes(PathOf("DATA/PLAYERS.DAT").toStdString());
+    }
+    accounts::Roster RosterOnDisk() const { return accounts::DecodeRoster(PlayersFileBytes()); }
 
     // A press and release on the button strip, at the middle of a button:
     // 0 Credit, 1 Max, 2 Deal, 3 Draw.

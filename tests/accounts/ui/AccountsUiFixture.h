@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "accounts/ProgramState.h"
 #include "accounts/ui/frmChangeEdit.h"
 
@@ -14,9 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +47,7 @@ inline accounts::Roster SampleRoster()
     return roster;
 }
 
-inline std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadBytes;
 
 // Runs `action` on the modal window that the next call opens, once its
 // event loop runs.
