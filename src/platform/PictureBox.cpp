@@ -118,25 +118,35 @@ void PictureBox::Click()
         onClick();
 }
 
+void PictureBox::Press(Qt::MouseButton button, QPointF at)
+{
+    const QPointF p = at - QPointF(border_, border_);
+    if (button == Qt::LeftButton)
+        leftPressed_ = true;
+    MouseDown(button, p.x(), p.y());
+}
+
+void PictureBox::Release(Qt::MouseButton button, QPointF at)
+{
+    const QPointF p = at - QPointF(border_, border_);
+    // The release belongs to the box that took the press, wherever the
+    // pointer is now; a click needs the pointer still inside.
+    const bool click = button == Qt::LeftButton && leftPressed_ && rect().contains(at.toPoint());
+    if (button == Qt::LeftButton)
+        leftPressed_ = false;
+    MouseUp(button, p.x(), p.y());
+    if (click)
+        Click();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position() - QPointF(border_, border_);
-    if (event->button() == Qt::LeftButton)
-        leftPressed_ = true;
-    MouseDown(event->button(), p.x(), p.y());
+    Press(event->button(), event->position());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position() - QPointF(border_, border_);
-    // The release belongs to the box that took the press, wherever the
-    // pointer is now; a click needs the pointer still inside.
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        leftPressed_ = false;
-    MouseUp(event->button(), p.x(), p.y());
-    if (click)
-        Click();
+    Release(event->button(), event->position());
 }
 
 void BitBlt(PictureBox& target, int x, int y, int w, int h, const QImage& source, int sx, int sy)

@@ -53,6 +53,13 @@ public:
     void MouseUp(Qt::MouseButton button, double x, double y);
     void Click();
 
+    // A press or release of the window system at a point of the widget
+    // (border included): the handlers above, and the click of a left press
+    // and release that both lie inside. The window's PointerRouter calls
+    // these, and so do the widget's own mouse events.
+    void Press(Qt::MouseButton button, QPointF at);
+    void Release(Qt::MouseButton button, QPointF at);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "platform/Platform.h"
+#include "platform/PointerRouter.h"
 #include "rules/HeldSum.h"
 #include "table/TableSurface.h"
 #include "ui/NameText.h"
@@ -56,6 +57,9 @@ frmMain::frmMain(platform::Platform& platform, accounts::ProgramState& program)
     setWindowIcon(assets::AppIcon());
     BuildControls();
     BuildMenus();
+    // Every press reaches the box under the pointer, whatever the handlers
+    // before it are still doing.
+    new platform::PointerRouter(*this);
 }
 
 frmMain::~frmMain() = default;
