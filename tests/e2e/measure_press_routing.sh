@@ -30,14 +30,20 @@ for ((seed = 1; seed <= STORMS; seed++)); do
   settle 4
 done
 
+# summary KEY LABEL: one line of figures for the probes of one kind.
 summary() {
-  awk -v k="$1" -v label="$2" '$1 == k {n++; if ($2 == "lost") {lost++; next}
-      v[++m] = $2; if ($2 > 0.1) late++}
-    END {if (!n) {printf "%-48s none\n", label; exit}
-      asort(v); printf "%-48s %4d presses, %3d lost, %3d after 0.1 s; median %.3f s, max %.3f s\n",
-        label, n, lost, late, v[int((m + 1) / 2)], v[m]}' "$E2E_TMP/figures"
+  local values n lost late median max
+  values=$(awk -v k="$1" '$1 == k {print $2}' "$E2E_TMP/figures")
+  n=$(grep -c . <<<"$values" || true)
+  lost=$(grep -c lost <<<"$values" || true)
+  late=$(awk '$1 != "lost" && $1 > 0.1' <<<"$values" | grep -c . || true)
+  read -r median max < <(grep -v lost <<<"$values" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)], v[NR]}')
+  printf '%-48s %4d presses, %3d lost, %3d after 0.1 s; median %s s, max %s s\n' \
+    "$2" "$n" "$lost" "$late" "${median:-none}" "${max:-none}"
 }
 summary sequence_dialogs "after the statistics, a count and Change Player"
 summary sequence_deal "after presses and counts inside a deal"
 summary sequence_two_buttons "right button while the left holds Max"
 summary storm "during deals and counts"
+# Every probe, for a closer look.
+cp "$E2E_TMP/figures" "$VP_ARTIFACTS/press-figures.txt"
