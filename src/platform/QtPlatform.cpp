@@ -43,15 +43,13 @@ double QtPlatform::SecondsSinceMidnight()
 
 void QtPlatform::HandleEvents(double maxWaitSeconds)
 {
-    // Sleeps in the event wait: the timer wakes it at the deadline, any
-    // window event earlier. Nothing spins.
-    QEventLoop loop;
+    // Sleeps in the event wait: the timer's own event wakes it at the
+    // deadline, any window event earlier. Nothing spins.
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [] {});
     deadline.start(std::max(0, static_cast<int>(std::ceil(maxWaitSeconds * 1000.0))));
-    loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlatform::Reseed()
