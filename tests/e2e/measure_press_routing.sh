@@ -6,6 +6,9 @@
 #
 #   VP_RUNTIME_DIR=build/run VP_ARTIFACTS=/tmp/vp-measure \
 #     bash tests/e2e/measure_press_routing.sh [build folder] [replays] [storms]
+#
+# VP_SEQUENCES names the sequences to replay (all three by default). A probe
+# that is not answered leaves a screenshot in VP_ARTIFACTS.
 source "$(dirname "$0")/e2e_lib.sh"
 
 BUILD=${1:-$(cd "$(dirname "$0")/../.." && pwd)/build}
@@ -18,10 +21,12 @@ source "$(dirname "$0")/press_routing.sh"
 start_display 1024x768
 : >"$E2E_TMP/figures"
 for ((i = 0; i < REPLAYS; i++)); do
-  for sequence in sequence_dialogs sequence_deal sequence_two_buttons; do
+  for sequence in ${VP_SEQUENCES:-sequence_dialogs sequence_deal sequence_two_buttons}; do
     routing_start
     "$sequence"
-    echo "$sequence $(probe 5)" >>"$E2E_TMP/figures"
+    got=$(probe 5)
+    echo "$sequence $got" >>"$E2E_TMP/figures"
+    [ "$got" = lost ] && screenshot "lost-$sequence-$i"
   done
 done
 routing_start
