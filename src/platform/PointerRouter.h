@@ -30,16 +30,15 @@ public:
     // system handle (from its first show on).
     explicit PointerRouter(QWidget& window);
 
-    // The window's press, double-click press or release at a point of the
-    // window; true when a box took it. The event filter calls these.
-    bool Press(Qt::MouseButton button, QPointF at, quint64 timestamp);
-    bool DoubleClick(Qt::MouseButton button, quint64 timestamp);
-    bool Release(Qt::MouseButton button, QPointF at);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's press, double-click press or release at a point of the
+    // window; true when a box took it.
+    bool Press(Qt::MouseButton button, QPointF at, quint64 timestamp);
+    bool DoubleClick(Qt::MouseButton button, quint64 timestamp);
+    bool Release(Qt::MouseButton button, QPointF at);
     void Attach();
     PictureBox* BoxAt(QPointF at) const;
 
